@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The narrow door between the program and the machine it runs on: what a PC would offer. Two hosts
+// implement it, the SDL window and the headless host of the tests.
+#pragma once
+
+#include <cstdint>
+
+namespace picswap {
+
+class Pc;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Called once, before the program starts, with the machine the host serves. The host feeds its
+  // keyboard and mouse device, shows its display and drives its tone timer.
+  virtual void Attach(Pc& pc) = 0;
+  // A poll point of the program: take in pending input, present the display if it or the pointer
+  // changed, and when nothing is happening wait a little for events instead of spinning.
+  virtual void Poll() = 0;
+  // The program waits for the tone timer: let time pass until the timer may have moved on.
+  virtual void WaitForToneTimer() = 0;
+  // The clock the tone timer runs on, in nanoseconds from an arbitrary start.
+  [[nodiscard]] virtual std::int64_t NowNs() = 0;
+  // Local time of day in hundredths of a second since midnight (0-8639999).
+  [[nodiscard]] virtual std::int32_t TimeOfDayHundredths() = 0;
+  // The program is ending with this status; the display is final.
+  virtual void Finish(int status) = 0;
+};
+
+}  // namespace picswap

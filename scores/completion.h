@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The completion of a solved puzzle: fanfare, move count, the player's name and the score line.
+#pragma once
+
+#include "app/game_state.h"
+#include "platform/pc.h"
+
+namespace picswap {
+
+void CompletePuzzle(Pc& pc, GameState& state);
+
+}  // namespace picswap
