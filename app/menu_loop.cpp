@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The menu: the title screen and one key, leading to the scores, the leave prompt or a puzzle.
+#include "app/menu_loop.h"
+
+#include "app/leave_prompt.h"
+#include "app/title_screen.h"
+#include "board/play_loop.h"
+#include "scores/score_listing.h"
+
+namespace picswap {
+
+namespace {
+
+inline constexpr char kEscape = 27;
+
+// What the menu does after one key.
+enum class MenuNext {
+  TitleEntry,  // draw the title screen afresh, then read a key
+  KeyEntry,    // read the next key without redrawing
+};
+
+MenuNext HandleMenuKey(Pc& pc, GameState& state, const std::string& menuKey) {
+  state.puzzleName = "RIREZ";
+  if (Keyboard::UpperCase(menuKey) == "S") {
+    ShowScores(pc, state);
+    pc.screen.ClearScreen();
+    return MenuNext::TitleEntry;
+  }
+  if (menuKey == std::string(1, kEscape)) {
+    LeavePrompt(pc);
+    return MenuNext::KeyEntry;
+  }
+  // Any other key starts a puzzle; however it ends (left at its exit prompt or solved), the
+  // puzzle has cleared the screen and reset its flag, and the title is drawn afresh.
+  StartPuzzle(pc, state);
+  return MenuNext::TitleEntry;
+}
+
+}  // namespace
+
+void MenuLoop(Pc& pc, GameState& state) {
+  for (;;) {
+    TitleScreen(pc, state);
+    MenuNext next = MenuNext::KeyEntry;
+    while (next == MenuNext::KeyEntry) {
+      const std::string menuKey = pc.keyboard.WaitKey();
+      next = HandleMenuKey(pc, state, menuKey);
+    }
+  }
+}
+
+}  // namespace picswap

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The waits on the mouse that the board's screens share.
+#pragma once
+
+#include "platform/pc.h"
+
+namespace picswap {
+
+// Polls the buttons until none is down.
+inline void WaitForButtonsUp(Pc& pc) {
+  while (pc.mouse.MouseButtons() != 0) {
+  }
+}
+
+// Polls the buttons, then the keyboard, until a button is down or a key came; a key is used up.
+inline void WaitForKeyOrButton(Pc& pc) {
+  for (;;) {
+    const std::int16_t buttons = pc.mouse.MouseButtons();
+    const Key key = pc.keyboard.PollKey();
+    if (!key.empty() || buttons != 0) {
+      return;
+    }
+  }
+}
+
+}  // namespace picswap

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The cheat view: the whole solved picture until a key or a button; it counts as a move.
+#pragma once
+
+#include "app/game_state.h"
+#include "platform/pc.h"
+
+namespace picswap {
+
+void CheatView(Pc& pc, GameState& state);
+
+}  // namespace picswap

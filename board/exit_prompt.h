@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// The exit prompt inside a puzzle: the board turns black and asks "     EXIT (Y/N)".
+#pragma once
+
+#include "app/game_state.h"
+#include "platform/pc.h"
+
+namespace picswap {
+
+enum class ExitAnswer {
+  Leave,  // Y: the puzzle is over; the screen is cleared and the loaded flag reset
+  Stay,   // anything else: the board is back as it was
+};
+
+ExitAnswer ExitPrompt(Pc& pc, GameState& state);
+
+}  // namespace picswap

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// A puzzle: its start, and the loop that polls the keyboard and the mouse until the player leaves
+// or solves the board.
+#include "board/play_loop.h"
+
+#include <optional>
+
+#include "board/board_layout.h"
+#include "board/board_pauses.h"
+#include "board/cheat_view.h"
+#include "board/exit_prompt.h"
+#include "board/scramble.h"
+#include "board/square_move.h"
+#include "pictures/puzzle_picture.h"
+#include "scores/completion.h"
+
+namespace picswap {
+
+namespace {
+
+inline constexpr char kEscape = 27;
+// Colour 250 carries the texts of the exit prompt and the completion: red 49, green 59, blue 56.
+inline constexpr std::int32_t kPromptColour = 56 * 65536 + 59 * 256 + 49;
+
+// One move and the solved test after it; an end when it completed the puzzle.
+std::optional<PuzzleEnd> MakeMove(Pc& pc, GameState& state) {
+  PickSquare(pc, state);
+  WaitForButtonsUp(pc);
+  PreviewDrop(pc, state);
+  pc.sound.PlayTone(80, 6);
+  DropSquare(pc, state);
+  if (BoardIsSolved(pc, state)) {
+    CompletePuzzle(pc, state);
+  }
+  pc.mouse.MouseShow();
+  if (state.puzzleSolved == 1) {
+    state.puzzleSolved = 0;
+    pc.screen.ClearScreen();
+    return PuzzleEnd::Solved;
+  }
+  return std::nullopt;
+}
+
+std::optional<PuzzleEnd> AskToLeave(Pc& pc, GameState& state) {
+  if (ExitPrompt(pc, state) == ExitAnswer::Leave) {
+    return PuzzleEnd::LeftAtPrompt;
+  }
+  return std::nullopt;
+}
+
+// Polls until something sends the loop back to its re-entry point (a declined exit prompt, a
+// move) or ends the puzzle; returns the end, if any.
+std::optional<PuzzleEnd> PollOnce(Pc& pc, GameState& state) {
+  for (;;) {
+    const std::string key = Keyboard::UpperCase(pc.keyboard.PollKey());
+    if (key == std::string(1, kEscape)) {
+      return AskToLeave(pc, state);
+    }
+    if (key == "C") {
+      CheatView(pc, state);
+    }
+    if (pc.mouse.MouseButtons() == 0) {
+      continue;
+    }
+    // The second reading decides: the right button alone asks to leave, anything else (left,
+    // both, middle, or nothing when the button was let go in between) makes a move.
+    if (pc.mouse.MouseButtons() == kRightButton) {
+      return AskToLeave(pc, state);
+    }
+    return MakeMove(pc, state);
+  }
+}
+
+}  // namespace
+
+PuzzleEnd StartPuzzle(Pc& pc, GameState& state) {
+  LoadPuzzlePicture(pc, state);
+  pc.screen.SetPaletteEntry(250, kPromptColour);
+  pc.random.SeedRandom(static_cast<double>(pc.clock.ClockSeconds()));
+  DrawGrid(pc);
+  BuildSampleTable(pc, state);
+  ScrambleBoard(pc, state);
+  pc.mouse.MouseSetPosition(5, 5);
+  pc.mouse.MouseShow();
+  return PlayLoop(pc, state);
+}
+
+PuzzleEnd PlayLoop(Pc& pc, GameState& state) {
+  for (;;) {
+    // The re-entry point: keys typed during a move or a prompt are dropped, and a button still
+    // held from it must be let go first.
+    pc.keyboard.Flush();
+    WaitForButtonsUp(pc);
+    if (const std::optional<PuzzleEnd> end = PollOnce(pc, state)) {
+      return *end;
+    }
+  }
+}
+
+}  // namespace picswap

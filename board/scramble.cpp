@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Scrambling: 40 exchanges of two randomly chosen squares, paced by their tones.
+#include "board/scramble.h"
+
+#include "board/board_layout.h"
+#include "platform/rounding.h"
+
+namespace picswap {
+
+Point RandomBoardPoint(Random& random) {
+  const auto x = static_cast<std::int16_t>(RoundHalfEven(random.NextRandom() * 275.0f + 21.0f));
+  const auto y = static_cast<std::int16_t>(RoundHalfEven(random.NextRandom() * 155.0f + 21.0f));
+  return {x, y};
+}
+
+// An exchange may pick the same square twice: it reads and draws the block back, changing nothing,
+// but still plays its tones and uses its random numbers.
+void ScrambleBoard(Pc& pc, GameState& state) {
+  for (int exchange = 1; exchange <= kScrambleExchanges; ++exchange) {
+    pc.sound.PlayTone(40, 0.5f);
+    state.pickedSquare = SnapToSquare(RandomBoardPoint(pc.random));
+    GetSquare(pc, state.pickedSquare, state.pickedImage);
+    pc.sound.PlayTone(80, 1);
+    state.targetSquare = SnapToSquare(RandomBoardPoint(pc.random));
+    GetSquare(pc, state.targetSquare, state.targetImage);
+    PutSquare(pc, state.pickedSquare, state.targetImage);
+    PutSquare(pc, state.targetSquare, state.pickedImage);
+  }
+}
+
+}  // namespace picswap
