@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what picswap needs, builds it and runs every test: a plain build, then the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the timer tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+build_and_test() {
+  local dir=$1 pattern=$2
+  shift 2
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" ${pattern:+-R "$pattern"}
+}
+
+build_and_test build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address,undefined
+build_and_test build-tsan "_thread_test" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=thread \
+  -DPICSWAP_WITH_SDL=OFF
