@@ -7,10 +7,15 @@
 
 namespace picswap {
 
+Point BoardPoint(float rx, float ry) {
+  return {static_cast<std::int16_t>(RoundHalfEven(rx * 275.0f + 21.0f)),
+          static_cast<std::int16_t>(RoundHalfEven(ry * 155.0f + 21.0f))};
+}
+
 Point RandomBoardPoint(Random& random) {
-  const auto x = static_cast<std::int16_t>(RoundHalfEven(random.NextRandom() * 275.0f + 21.0f));
-  const auto y = static_cast<std::int16_t>(RoundHalfEven(random.NextRandom() * 155.0f + 21.0f));
-  return {x, y};
+  const float rx = random.NextRandom();
+  const float ry = random.NextRandom();
+  return BoardPoint(rx, ry);
 }
 
 // An exchange may pick the same square twice: it reads and draws the block back, changing nothing,

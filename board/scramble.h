@@ -9,7 +9,10 @@ namespace picswap {
 
 inline constexpr int kScrambleExchanges = 40;
 
-// A random point on the board: x = r * 275 + 21, then y = r * 155 + 21, each from a fresh number.
+// The board point of two random numbers in [0, 1): x = rx * 275 + 21, y = ry * 155 + 21, rounded
+// half to even. Every square can be hit; the edge columns and rows a little less often.
+[[nodiscard]] Point BoardPoint(float rx, float ry);
+// A random board point: x from a fresh random number first, then y.
 [[nodiscard]] Point RandomBoardPoint(Random& random);
 void ScrambleBoard(Pc& pc, GameState& state);
 

@@ -2,6 +2,8 @@
 // A host for unit tests: a virtual clock and a hook at the poll points.
 #include "support/fake_host.h"
 
+#include <algorithm>
+
 namespace picswap::testing {
 
 namespace {
