@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The program's flow end to end: start-up, the menu, the leave prompt and end screen, the error
+// screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/e2e_driver.h"
+
+namespace picswap::testing {
+namespace {
+
+class Flow : public EndToEnd {
+ protected:
+  explicit Flow(const char* clock = "12:00:00.00")
+      : EndToEnd(TempDataDir::Contents::ShippedPictures, clock) {}
+  void ToMenu() {
+    Do("settle");
+    Key("Space");
+  }
+};
+
+TEST_F(Flow, TitleScreenShowsItsTextsInTheirRowsAndColours) {
+  ToMenu();
+  EXPECT_EQ(Row(4), "   USE LEFT BUTTON TO SWAP SQUARES");
+  EXPECT_EQ(Row(6), "  USE [C] TO CHEAT  [S] FOR  SCORES");
+  EXPECT_EQ(Row(8), "     RIGHT BUTTON TO EXIT PUZZLE");
+  EXPECT_EQ(Row(17), "           PRESS ANY KEY");
+  EXPECT_EQ(Row(19), "        PRESS ESCAPE TO EXIT");
+  EXPECT_EQ(Row(23), " QUENTARIBOL, ORVANDELHOLM SOFTWARE");
+  EXPECT_EQ(Row(12), "");
+  EXPECT_EQ(Cell(4, 4), "85 2");
+  EXPECT_EQ(Cell(6, 3), "85 3");
+  EXPECT_EQ(Cell(8, 6), "82 4");
+  EXPECT_EQ(Cell(17, 12), "80 5");
+  EXPECT_EQ(Cell(19, 9), "80 11");
+  EXPECT_EQ(Cell(23, 2), "81 6");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("SCORE.DAT")));
+}
+
+TEST_F(Flow, LeavePromptDeclinedBlanksItsRowAndKeepsTheMenu) {
+  ToMenu();
+  Key("Escape");
+  EXPECT_EQ(Row(12), " DO YOU WISH TO LEAVE PROGRAM (Y/N)");
+  EXPECT_EQ(Cell(12, 2), "68 15");
+  Key("n");
+  EXPECT_EQ(Row(12), "");
+  EXPECT_EQ(Row(4), "   USE LEFT BUTTON TO SWAP SQUARES");
+  // The next key is a menu key again: S lists the scores.
+  Key("s");
+  EXPECT_EQ(Row(1), "PUZZLE        NAME         MOVES");
+}
+
+TEST_F(Flow, EndScreenCountsFifteenSecondsThenEndsOnAKey) {
+  ToMenu();
+  Key("Escape");
+  Do("tones");
+  Key("y");
+  EXPECT_EQ(Row(5), " THANKS FOR USING");
+  EXPECT_EQ(Row(6), " ORVANDELHOLM SOFTWARE");
+  // A key during the count does not shorten it.
+  Do("key x");
+  Do("run 16000");
+  Do("settle");
+  EXPECT_EQ(Row(20).substr(0, 27), " PRESS ANY KEY TO EXIT     ");
+  EXPECT_EQ(Row(20).substr(32), " 15");
+  const std::vector<std::string> tones = Do("tones");
+  // Ten rising tones, two for each of the 15 seconds, one closing tone.
+  EXPECT_EQ(tones.size(), 10u + 30u + 1u);
+  ExpectExit("key x", 0);
+}
+
+class BeforeMidnight : public Flow {
+ protected:
+  BeforeMidnight() : Flow("23:59:56.00") {}
+};
+
+TEST_F(BeforeMidnight, EndScreenCountEndsWhenTheClockPassesMidnight) {
+  ToMenu();
+  Key("Escape");
+  Key("y");
+  Do("run 6000");
+  Do("settle");
+  EXPECT_EQ(Row(20).substr(0, 27), " PRESS ANY KEY TO EXIT     ");
+  // The distance to a reading after midnight is nearly a whole day.
+  EXPECT_EQ(Row(20).substr(32, 5), " 8639");
+  ExpectExit("key Enter", 0);
+}
+
+class ErrorScreenFlow : public EndToEnd {
+ protected:
+  ErrorScreenFlow() : EndToEnd(TempDataDir::Contents::Empty) {}
+};
+
+TEST_F(ErrorScreenFlow, MissingTitlePictureEndsOnTheErrorScreenAfterAKey) {
+  Do("settle");
+  EXPECT_EQ(Row(1), "ERROR FOUND");
+  EXPECT_EQ(Row(2), "ALL FILES IN SAME DIRECTORY?");
+  EXPECT_EQ(Row(3), "VGA CARD AND MONITOR?");
+  EXPECT_EQ(Row(4), "");
+  EXPECT_EQ(Row(5), "PRESS A KEY");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("SCORE.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("tit.pal")));
+  EXPECT_EQ(std::filesystem::file_size(dir.File("tit.pal")), 0u);
+  ExpectExit("key a", 0);
+}
+
+}  // namespace
+}  // namespace picswap::testing
