@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+// The headless command protocol: one input line parsed into a command, with no side effects.
+#include "hosts/headless/command_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "platform/mouse.h"
+#include "platform/video_state.h"
+
+namespace picswap {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  int scanCode;   // 0 for a key with a character code
+  char character;
+};
+
+constexpr std::array kNamedKeys{
+    NamedKey{"Escape", 0, 27},          NamedKey{"Enter", 0, 13},
+    NamedKey{"Backspace", 0, 8},        NamedKey{"Tab", 0, 9},
+    NamedKey{"Space", 0, ' '},          NamedKey{"Up", scan::kUp, 0},
+    NamedKey{"Down", scan::kDown, 0},   NamedKey{"Left", scan::kLeft, 0},
+    NamedKey{"Right", scan::kRight, 0}, NamedKey{"Home", scan::kHome, 0},
+    NamedKey{"End", scan::kEnd, 0},     NamedKey{"Insert", scan::kInsert, 0},
+    NamedKey{"Delete", scan::kDelete, 0}, NamedKey{"PgUp", scan::kPgUp, 0},
+    NamedKey{"PgDn", scan::kPgDn, 0},   NamedKey{"Ctrl+Left", scan::kCtrlLeft, 0},
+    NamedKey{"Ctrl+Right", scan::kCtrlRight, 0}, NamedKey{"Ctrl+End", scan::kCtrlEnd, 0},
+    NamedKey{"Ctrl+Home", scan::kCtrlHome, 0},   NamedKey{"Ctrl+PgDn", scan::kCtrlPgDn, 0},
+};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// A character a keystroke may carry: no control codes (those have names of their own).
+bool IsTypeable(unsigned char c) { return c >= 32 && c != 127; }
+
+std::optional<char> SingleLetter(std::string_view text) {
+  if (text.size() != 1 || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+    return std::nullopt;
+  }
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
+std::optional<KeyStroke> FunctionKey(std::string_view name) {
+  if (name.size() < 2 || (name[0] != 'F' && name[0] != 'f')) {
+    return std::nullopt;
+  }
+  for (int n = 1; n <= 10; ++n) {
+    if (name.substr(1) == std::to_string(n)) {
+      return KeyStroke{ScanKey(scan::kF1 + n - 1)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<KeyStroke> ModifiedLetter(std::string_view name) {
+  if (EqualsIgnoringCase(name, "Ctrl+Break")) {
+    return KeyStroke{"", true};
+  }
+  if (StartsWithIgnoringCase(name, "Ctrl+")) {
+    if (const auto letter = SingleLetter(name.substr(5))) {
+      if (*letter == 'C') {
+        return KeyStroke{"", true};  // Ctrl+C is the interrupt key, like Ctrl+Break
+      }
+      return KeyStroke{Key(1, static_cast<char>(*letter - 'A' + 1))};
+    }
+  }
+  if (StartsWithIgnoringCase(name, "Alt+")) {
+    if (const auto letter = SingleLetter(name.substr(4))) {
+      return KeyStroke{ScanKey(scan::AltLetter(*letter))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low,
+                                        std::int64_t high) {
+  if (text.empty() || text.size() > 12 ||
+      !std::all_of(text.begin(), text.end(),
+                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    return std::nullopt;
+  }
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Splits on runs of blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) {
+      break;
+    }
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+Command Make(CommandKind kind) {
+  Command command;
+  command.kind = kind;
+  return command;
+}
+
+ParseResult Error(std::string message) { return ParseError{std::move(message)}; }
+
+ParseResult ParseTimed(CommandKind kind, const std::vector<std::string_view>& arguments) {
+  Command command = Make(kind);
+  if (arguments.empty() && kind == CommandKind::Settle) {
+    command.milliseconds = kDefaultSettleMilliseconds;
+    return command;
+  }
+  if (arguments.size() != 1) {
+    return Error("expected one number of milliseconds");
+  }
+  const auto ms = ParseNumber(arguments[0], 0, kMaxRunMilliseconds);
+  if (!ms) {
+    return Error("milliseconds must be a whole number from 0 to " +
+                 std::to_string(kMaxRunMilliseconds));
+  }
+  command.milliseconds = *ms;
+  return command;
+}
+
+ParseResult ParseKey(const std::vector<std::string_view>& arguments) {
+  Command command = Make(CommandKind::Key);
+  KeyStroke stroke;
+  if (arguments.size() != 1 || !ParseKeyName(arguments[0], stroke)) {
+    return Error("unknown key name");
+  }
+  command.keys.push_back(std::move(stroke));
+  return command;
+}
+
+ParseResult ParseType(std::string_view text) {
+  if (text.empty()) {
+    return Error("nothing to type");
+  }
+  Command command = Make(CommandKind::Type);
+  for (const char c : text) {
+    if (!IsTypeable(static_cast<unsigned char>(c))) {
+      return Error("control characters cannot be typed; use key");
+    }
+    command.keys.push_back(KeyStroke{Key(1, c)});
+  }
+  return command;
+}
+
+ParseResult ParseMove(const std::vector<std::string_view>& arguments) {
+  if (arguments.size() != 2) {
+    return Error("expected X and Y");
+  }
+  const auto x = ParseNumber(arguments[0], 0, 2 * kScreenWidth - 1);
+  const auto y = ParseNumber(arguments[1], 0, kScreenHeight - 1);
+  if (!x || !y) {
+    return Error("X must be 0-639 and Y 0-199");
+  }
+  Command command = Make(CommandKind::Move);
+  command.x = static_cast<int>(*x);
+  command.y = static_cast<int>(*y);
+  return command;
+}
+
+ParseResult ParseButton(CommandKind kind, const std::vector<std::string_view>& arguments) {
+  Command command = Make(kind);
+  if (arguments.size() == 1) {
+    if (EqualsIgnoringCase(arguments[0], "left")) command.button = kLeftButton;
+    if (EqualsIgnoringCase(arguments[0], "right")) command.button = kRightButton;
+    if (EqualsIgnoringCase(arguments[0], "middle")) command.button = kMiddleButton;
+  }
+  if (command.button == 0) {
+    return Error("expected left, right or middle");
+  }
+  return command;
+}
+
+ParseResult ParseFile(CommandKind kind, std::string_view name) {
+  if (name.empty()) {
+    return Error("expected a file name");
+  }
+  Command command = Make(kind);
+  command.file = std::string(name);
+  return command;
+}
+
+ParseResult ParseTextRow(const std::vector<std::string_view>& arguments) {
+  const auto row = arguments.size() == 1 ? ParseNumber(arguments[0], 1, kTextRows) : std::nullopt;
+  if (!row) {
+    return Error("expected a row 1-25");
+  }
+  Command command = Make(CommandKind::Text);
+  command.y = static_cast<int>(*row);
+  return command;
+}
+
+ParseResult ParseCell(const std::vector<std::string_view>& arguments) {
+  if (arguments.size() != 2) {
+    return Error("expected ROW and COL");
+  }
+  const auto row = ParseNumber(arguments[0], 1, kTextRows);
+  const auto column = ParseNumber(arguments[1], 1, kMaxTextColumns);
+  if (!row || !column) {
+    return Error("expected a row 1-25 and a column 1-80");
+  }
+  Command command = Make(CommandKind::Cell);
+  command.y = static_cast<int>(*row);
+  command.x = static_cast<int>(*column);
+  return command;
+}
+
+ParseResult ParseBare(CommandKind kind, const std::vector<std::string_view>& arguments) {
+  if (!arguments.empty()) {
+    return Error("takes no arguments");
+  }
+  return Make(kind);
+}
+
+}  // namespace
+
+bool ParseKeyName(std::string_view name, KeyStroke& stroke) {
+  if (name.size() == 1) {
+    if (!IsTypeable(static_cast<unsigned char>(name[0])) || name[0] == ' ') {
+      return false;
+    }
+    stroke = KeyStroke{Key(1, name[0])};
+    return true;
+  }
+  for (const NamedKey& named : kNamedKeys) {
+    if (EqualsIgnoringCase(name, named.name)) {
+      stroke = KeyStroke{named.scanCode != 0 ? ScanKey(named.scanCode) : Key(1, named.character)};
+      return true;
+    }
+  }
+  if (auto key = FunctionKey(name)) {
+    stroke = std::move(*key);
+    return true;
+  }
+  if (auto key = ModifiedLetter(name)) {
+    stroke = std::move(*key);
+    return true;
+  }
+  return false;
+}
+
+ParseResult ParseCommand(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  if (line.size() > kMaxCommandLineLength) {
+    return Error("line too long");
+  }
+  if (line.find('\0') != std::string_view::npos) {
+    return Error("line holds a NUL byte");
+  }
+  const std::size_t wordEnd = std::min(line.find(' '), line.size());
+  const std::string_view word = line.substr(0, wordEnd);
+  // The rest after the one blank that ends the command word: taken verbatim by type, png, dump.
+  const std::string_view rest = wordEnd < line.size() ? line.substr(wordEnd + 1) : "";
+  const std::vector<std::string_view> arguments = Words(rest);
+
+  if (word == "run") return ParseTimed(CommandKind::Run, arguments);
+  if (word == "settle") return ParseTimed(CommandKind::Settle, arguments);
+  if (word == "key") return ParseKey(arguments);
+  if (word == "type") return ParseType(rest);
+  if (word == "move") return ParseMove(arguments);
+  if (word == "press") return ParseButton(CommandKind::Press, arguments);
+  if (word == "release") return ParseButton(CommandKind::Release, arguments);
+  if (word == "png") return ParseFile(CommandKind::Png, rest);
+  if (word == "dump") return ParseFile(CommandKind::Dump, rest);
+  if (word == "text") return ParseTextRow(arguments);
+  if (word == "cell") return ParseCell(arguments);
+  if (word == "pointer") return ParseBare(CommandKind::Pointer, arguments);
+  if (word == "tones") return ParseBare(CommandKind::Tones, arguments);
+  if (word == "quit") return ParseBare(CommandKind::Quit, arguments);
+  if (word.empty()) {
+    return Error("empty command");
+  }
+  return Error("unknown command");
+}
+
+}  // namespace picswap

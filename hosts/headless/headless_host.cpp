@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+// The host without a window or sound: a virtual clock that moves only while the program runs, and
+// a command protocol that feeds input, lets time pass and reads out what a player would see.
+#include "hosts/headless/headless_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <variant>
+
+#include "hosts/common/frame_renderer.h"
+#include "hosts/common/png_writer.h"
+#include "hosts/common/text_readback.h"
+#include "platform/pc.h"
+
+namespace picswap {
+
+namespace {
+
+constexpr std::int64_t kNsPerMillisecond = 1'000'000;
+constexpr std::int64_t kNsPerHundredth = 10'000'000;
+
+std::string FormatTone(std::int64_t startNs, int divisor, int periods) {
+  char line[96];
+  const double hertz = divisor > 0 ? static_cast<double>(kPitClockHz) / divisor : 0.0;
+  std::snprintf(line, sizeof line, "%.3f %.1f %d",
+                static_cast<double>(startNs) / kNsPerMillisecond, hertz, periods);
+  return line;
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(CommandChannel& channel, std::int32_t startHundredths)
+    : channel_(channel),
+      startHundredths_(((startHundredths % kHundredthsPerDay) + kHundredthsPerDay) %
+                       kHundredthsPerDay) {}
+
+void HeadlessHost::Attach(Pc& pc) {
+  pc_ = &pc;
+  pc.toneTimer.SetObserver([this](std::int64_t startNs, int divisor, int periods) {
+    tones_.push_back(ToneRecord{startNs, divisor, periods});
+  });
+}
+
+std::int32_t HeadlessHost::TimeOfDayHundredths() {
+  return static_cast<std::int32_t>((startHundredths_ + nowNs_ / kNsPerHundredth) %
+                                   kHundredthsPerDay);
+}
+
+void HeadlessHost::Poll() {
+  ServeCommands();
+  AdvanceTo(nowNs_ + kPollStepNs);
+}
+
+void HeadlessHost::WaitForToneTimer() {
+  ServeCommands();
+  std::int64_t target = nowNs_ + kPollStepNs;
+  if (pc_->toneTimer.Running()) {
+    target = std::max(pc_->toneTimer.NextPeriodEndNs(), nowNs_ + 1);
+  }
+  if (budget_ != Budget::None) {
+    // A run ends exactly at its deadline; the jump goes on at the next wait.
+    target = std::min(target, deadlineNs_);
+  }
+  AdvanceTo(target);
+}
+
+void HeadlessHost::Finish(int status) {
+  ending_ = true;
+  budget_ = Budget::None;
+  answerPending_ = false;
+  channel_.WriteLine("exit " + std::to_string(status), true);
+}
+
+void HeadlessHost::ServeCommands() {
+  while (budget_ == Budget::None && !ending_) {
+    if (answerPending_) {
+      if (timedOut_) {
+        WriteData("timeout");
+      }
+      WriteOk();
+      answerPending_ = false;
+    }
+    const std::optional<InputLine> line = channel_.ReadLine();
+    if (!line) {
+      // The end of the input is a closed window.
+      ending_ = true;
+      pc_->RequestQuit();
+      return;
+    }
+    Execute(*line);
+  }
+}
+
+void HeadlessHost::AdvanceTo(std::int64_t ns) {
+  nowNs_ = ns;
+  pc_->toneTimer.AdvanceTo(nowNs_);
+  int warpX = 0;
+  int warpY = 0;
+  // The driver's position is the device's here: there is no host pointer to move.
+  (void)pc_->mouseDriver.TakeWarp(warpX, warpY);
+  if (budget_ == Budget::Settle) {
+    WatchForSettling();
+  }
+  if (budget_ != Budget::None && nowNs_ >= deadlineNs_) {
+    EndBudget(budget_ == Budget::Settle);
+  }
+}
+
+void HeadlessHost::WatchForSettling() {
+  const Pc& pc = *pc_;
+  const bool quiet = pc.keyboard.Empty() && !pc.toneTimer.Running() &&
+                     pc.toneTimer.Backlog() == 0 &&
+                     pc.video.generation == seenVideoGeneration_ &&
+                     pc.mouseDriver.Generation() == seenMouseGeneration_;
+  if (!quiet) {
+    quietSinceNs_ = nowNs_;
+    seenVideoGeneration_ = pc.video.generation;
+    seenMouseGeneration_ = pc.mouseDriver.Generation();
+    return;
+  }
+  if (nowNs_ - quietSinceNs_ >= kSettleQuietNs) {
+    EndBudget(false);
+  }
+}
+
+void HeadlessHost::EndBudget(bool timedOut) {
+  budget_ = Budget::None;
+  answerPending_ = true;
+  timedOut_ = timedOut;
+}
+
+void HeadlessHost::GiveBudget(Budget kind, std::int64_t milliseconds) {
+  budget_ = kind;
+  deadlineNs_ = nowNs_ + milliseconds * kNsPerMillisecond;
+  quietSinceNs_ = nowNs_;
+  seenVideoGeneration_ = pc_->video.generation;
+  seenMouseGeneration_ = pc_->mouseDriver.Generation();
+  if (milliseconds == 0) {
+    EndBudget(kind == Budget::Settle);
+  }
+}
+
+void HeadlessHost::Execute(const InputLine& line) {
+  if (line.tooLong) {
+    WriteError("line too long");
+    return;
+  }
+  const ParseResult parsed = ParseCommand(line.text);
+  if (const auto* error = std::get_if<ParseError>(&parsed)) {
+    WriteError(error->message);
+    return;
+  }
+  Execute(std::get<Command>(parsed));
+}
+
+void HeadlessHost::Execute(const Command& command) {
+  Pc& pc = *pc_;
+  switch (command.kind) {
+    case CommandKind::Run:
+      GiveBudget(Budget::Run, command.milliseconds);
+      return;
+    case CommandKind::Settle:
+      GiveBudget(Budget::Settle, command.milliseconds);
+      return;
+    case CommandKind::Key:
+    case CommandKind::Type:
+      TypeKeys(command.keys);
+      break;
+    case CommandKind::Move:
+      pc.mouseDriver.DeviceMoved(command.x, command.y);
+      break;
+    case CommandKind::Press:
+      buttons_ |= command.button;
+      pc.mouseDriver.SetDeviceButtons(buttons_);
+      break;
+    case CommandKind::Release:
+      buttons_ &= ~command.button;
+      pc.mouseDriver.SetDeviceButtons(buttons_);
+      break;
+    case CommandKind::Png:
+      if (SavePng(command.file)) WriteOk();
+      return;
+    case CommandKind::Dump:
+      if (SaveDump(command.file)) WriteOk();
+      return;
+    case CommandKind::Text:
+      WriteData(ReadTextRow(pc.video, command.y));
+      break;
+    case CommandKind::Cell:
+      if (ReadCellCommand(command.y, command.x)) WriteOk();
+      return;
+    case CommandKind::Pointer:
+      ReportPointer();
+      break;
+    case CommandKind::Tones:
+      ReportTones();
+      break;
+    case CommandKind::Quit:
+      // Like a closed window: the program ends at its next poll point and answers with its exit.
+      ending_ = true;
+      pc.RequestQuit();
+      return;
+  }
+  WriteOk();
+}
+
+void HeadlessHost::TypeKeys(const std::vector<KeyStroke>& keys) {
+  int dropped = 0;
+  for (const KeyStroke& stroke : keys) {
+    if (stroke.interrupt) {
+      pc_->RequestBreak();
+    } else if (!pc_->keyboard.Push(stroke.key)) {
+      ++dropped;
+    }
+  }
+  if (dropped > 0) {
+    // A full type-ahead drops keys, as on the PC; the driver hears about it.
+    WriteData("dropped " + std::to_string(dropped));
+  }
+}
+
+bool HeadlessHost::SavePng(const std::string& file) {
+  if (!WritePng(RenderFrame(pc_->video, pc_->mouseDriver), file)) {
+    WriteError("cannot write " + file);
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessHost::SaveDump(const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  const VideoState& video = pc_->video;
+  out.write(reinterpret_cast<const char*>(video.pixels.data()),
+            static_cast<std::streamsize>(video.pixels.size()));
+  for (const Rgb6& level : video.registers) {
+    const char bytes[3] = {static_cast<char>(level.red), static_cast<char>(level.green),
+                           static_cast<char>(level.blue)};
+    out.write(bytes, sizeof bytes);
+  }
+  out.close();
+  if (!out) {
+    WriteError("cannot write " + file);
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessHost::ReadCellCommand(int row, int column) {
+  const VideoState& video = pc_->video;
+  if (column > TextRowWidth(video)) {
+    WriteError("column outside the screen's " + std::to_string(TextRowWidth(video)));
+    return false;
+  }
+  const CellReading reading = ReadCell(video, row, column);
+  if (reading.readable) {
+    WriteData(std::to_string(reading.code) + " " + std::to_string(reading.colour));
+  } else {
+    WriteData("-1 -1");
+  }
+  return true;
+}
+
+void HeadlessHost::ReportPointer() {
+  const MouseDriver& mouse = pc_->mouseDriver;
+  WriteData(std::to_string(mouse.PixelX()) + " " + std::to_string(mouse.PixelY()) +
+            (mouse.PointerShown() ? " shown " : " hidden ") + std::to_string(mouse.RangeLeft()) +
+            " " + std::to_string(mouse.RangeTop()) + " " + std::to_string(mouse.RangeRight()) +
+            " " + std::to_string(mouse.RangeBottom()));
+}
+
+void HeadlessHost::ReportTones() {
+  for (const ToneRecord& tone : tones_) {
+    WriteData(FormatTone(tone.startNs, tone.divisor, tone.periods));
+  }
+  tones_.clear();
+}
+
+}  // namespace picswap

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The host without a window or sound: a virtual clock that moves only while the program runs, and
+// a command protocol that feeds input, lets time pass and reads out what a player would see.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/command_channel.h"
+#include "hosts/headless/command_parser.h"
+#include "platform/host.h"
+
+namespace picswap {
+
+// Virtual time a poll of the program takes.
+inline constexpr std::int64_t kPollStepNs = 100'000;
+// The program counts as waiting for input after this much quiet polling.
+inline constexpr std::int64_t kSettleQuietNs = 250'000'000;
+inline constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
+
+class HeadlessHost final : public Host {
+ public:
+  // startHundredths: the time of day when virtual time is 0 (0-8639999).
+  HeadlessHost(CommandChannel& channel, std::int32_t startHundredths);
+
+  void Attach(Pc& pc) override;
+  void Poll() override;
+  void WaitForToneTimer() override;
+  [[nodiscard]] std::int64_t NowNs() override { return nowNs_; }
+  [[nodiscard]] std::int32_t TimeOfDayHundredths() override;
+  void Finish(int status) override;
+
+ private:
+  enum class Budget { None, Run, Settle };
+  struct ToneRecord {
+    std::int64_t startNs;
+    int divisor;
+    int periods;
+  };
+
+  // While the program has no time left to run: answers the command that gave it time, then reads
+  // and carries out commands until one gives it time again or ends it.
+  void ServeCommands();
+  void AdvanceTo(std::int64_t ns);
+  void WatchForSettling();
+  void EndBudget(bool timedOut);
+  void GiveBudget(Budget kind, std::int64_t milliseconds);
+  void Execute(const InputLine& line);
+  void Execute(const Command& command);
+  void TypeKeys(const std::vector<KeyStroke>& keys);
+  // Each returns false after writing an error answer.
+  bool SavePng(const std::string& file);
+  bool SaveDump(const std::string& file);
+  bool ReadCellCommand(int row, int column);
+  void ReportPointer();
+  void ReportTones();
+  void WriteData(const std::string& line) { channel_.WriteLine(line, false); }
+  void WriteOk() { channel_.WriteLine("ok", true); }
+  void WriteError(const std::string& why) { channel_.WriteLine("error: " + why, true); }
+
+  CommandChannel& channel_;
+  Pc* pc_ = nullptr;
+  std::int32_t startHundredths_;
+  std::int64_t nowNs_ = 0;
+
+  Budget budget_ = Budget::None;
+  std::int64_t deadlineNs_ = 0;
+  bool answerPending_ = false;   // the last run or settle has ended but is not answered yet
+  bool timedOut_ = false;
+  bool ending_ = false;          // quit or end of input: no more commands are read
+
+  // Settling: quiet since when, and what the display and pointer looked like then.
+  std::int64_t quietSinceNs_ = 0;
+  std::uint64_t seenVideoGeneration_ = 0;
+  std::uint64_t seenMouseGeneration_ = 0;
+
+  int buttons_ = 0;
+  std::vector<ToneRecord> tones_;
+};
+
+}  // namespace picswap
