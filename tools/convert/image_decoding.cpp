@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// Decoding a PNG or JPEG file (and the other formats stb_image reads) into an RGB image.
+#include "image_decoding.h"
+
+#include <climits>
+#include <memory>
+
+#include <stb_image.h>
+
+namespace picswap::convert {
+
+std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image) {
+  if (bytes.empty()) return "the file is empty";
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
+  const int length = static_cast<int>(bytes.size());
+  int width = 0, height = 0, channels = 0;
+  // The size is checked before decoding, so a hostile header cannot ask for gigabytes.
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+    return std::string("not a picture this tool can read (") + stbi_failure_reason() + ")";
+  }
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; at most " + std::to_string(kMaxImageSide) + " on a side is accepted";
+  }
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 3),
+      stbi_image_free);
+  if (!pixels) {
+    return std::string("the picture cannot be decoded (") + stbi_failure_reason() + ")";
+  }
+  image = RgbImage(width, height);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    image.pixels[i] = Rgb8{pixels.get()[3 * i], pixels.get()[3 * i + 1], pixels.get()[3 * i + 2]};
+  }
+  return "";
+}
+
+}  // namespace picswap::convert

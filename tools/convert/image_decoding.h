@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// Decoding a PNG or JPEG file (and the other formats stb_image reads) into an RGB image.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "rgb_image.h"
+
+namespace picswap::convert {
+
+// The largest picture side accepted; a bigger one is refused before it is decoded.
+inline constexpr int kMaxImageSide = 16384;
+
+// "" on success with image filled, else a message saying why the bytes are no usable picture.
+[[nodiscard]] std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image);
+
+}  // namespace picswap::convert

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// picswap-preview: renders a palette and a full-screen picture file to a PNG, to look at them.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <stb_image_write.h>
+
+#include "app/game_state.h"
+#include "puzzle_files.h"
+
+namespace {
+
+using namespace picswap;
+using namespace picswap::convert;
+
+// The board's grid in colour 0, as the puzzle draws it once the picture is loaded.
+void DrawGrid(std::vector<std::uint8_t>& screen) {
+  for (int i = kBoardLeft; i <= kBoardRight; i += kSquarePitch) {
+    for (int t = kBoardLeft; t <= kBoardRight; ++t) {
+      if (i <= kBoardBottom) screen[i * kScreenWidth + t] = 0;
+    }
+    for (int t = kBoardTop; t <= kBoardBottom; ++t) screen[t * kScreenWidth + i] = 0;
+  }
+}
+
+std::uint8_t Widen(std::uint8_t level) { return static_cast<std::uint8_t>((level * 255 + 31) / 63); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fputs("usage: picswap-preview PALETTE PICTURE OUT.png [--grid]\n", stderr);
+    return 2;
+  }
+  std::vector<std::uint8_t> paletteBytes, pictureBytes, screen;
+  for (const auto& [path, bytes] : {std::pair{argv[1], &paletteBytes}, {argv[2], &pictureBytes}}) {
+    const std::string failure = ReadWholeFile(path, 1 << 20, *bytes);
+    if (!failure.empty()) {
+      std::fprintf(stderr, "picswap-preview: %s\n", failure.c_str());
+      return 1;
+    }
+  }
+  if (!ParseFullScreenPicture(pictureBytes, screen)) {
+    std::fprintf(stderr, "picswap-preview: %s is no full-screen picture\n", argv[2]);
+    return 1;
+  }
+  if (argc > 4 && std::string(argv[4]) == "--grid") DrawGrid(screen);
+  const std::array<Rgb6, 256> palette = ParsePaletteFile(paletteBytes);
+  std::vector<std::uint8_t> rgb;
+  for (std::uint8_t index : screen) {
+    rgb.push_back(Widen(palette[index].red));
+    rgb.push_back(Widen(palette[index].green));
+    rgb.push_back(Widen(palette[index].blue));
+  }
+  if (!stbi_write_png(argv[3], kScreenWidth, kScreenHeight, 3, rgb.data(), kScreenWidth * 3)) {
+    std::fprintf(stderr, "picswap-preview: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
