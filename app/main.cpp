@@ -1,3 +1,52 @@
 // SPDX-License-Identifier: MIT
-// picswap's command line: the window by default, or the headless host that tests drive.
-int main() { return 0; }
+// picswap's entry: the window by default, or the headless host that tests and scripts drive.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "hosts/headless/run_headless.h"
+
+#if defined(PICSWAP_WITH_SDL) && __has_include("hosts/sdl/run_window.h")
+#include "hosts/sdl/run_window.h"
+#define PICSWAP_HAS_WINDOW 1
+#endif
+
+namespace {
+
+int RunFromCommandLine(const picswap::CommandLine& line) {
+  if (line.headless) {
+    const auto start = picswap::ParseClock(line.clock);
+    if (!start) {
+      std::cerr << "picswap: --clock wants HH:MM:SS.cc, not " << line.clock << "\n";
+      return 2;
+    }
+    return picswap::RunHeadless(std::cin, std::cout, line.dataDirectory, *start);
+  }
+#ifdef PICSWAP_HAS_WINDOW
+  return picswap::RunWindow(line.dataDirectory);
+#else
+  std::cerr << "picswap: built without a window; use --headless\n";
+  return 2;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const picswap::CommandLine line = picswap::ParseCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::cerr << "picswap: " << line.error << "\n" << picswap::UsageText();
+    return 2;
+  }
+  if (line.help) {
+    std::cout << picswap::UsageText();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "picswap " << PICSWAP_VERSION << "\n";
+    return 0;
+  }
+  return RunFromCommandLine(line);
+}
