@@ -71,6 +71,10 @@ RawFile RawFile::OpenForUpdate(const std::filesystem::path& path) {
       error = errno;
     }
   }
+  // With creation asked for, a missing entry can only be a missing directory on the way.
+  if (descriptor < 0 && error == ENOENT) {
+    throw RunTimeError(ErrorNumber::PathNotFound);
+  }
   return Checked(descriptor, error);
 }
 
