@@ -20,7 +20,11 @@ inline constexpr std::int64_t kPitTicksPerPeriod = 2048;
 class ToneTimer {
  public:
   // Told about every tone as it starts: the time it starts, its divisor and its length in periods.
+  // It runs under the timer's lock, on whichever thread moved the timer on, so it must not call
+  // back into the timer.
   using ToneObserver = std::function<void(std::int64_t startNs, int divisor, int periods)>;
+  // Told after every Enqueue and Stop (outside the lock): lets a timer thread wake up.
+  using ChangeListener = std::function<void()>;
 
   // Adds a tone; starts the timer at nowNs when it was stopped (its first period ends one period
   // later).
@@ -38,9 +42,11 @@ class ToneTimer {
   [[nodiscard]] int SoundingDivisor() const { return soundingDivisor_.load(); }
 
   void SetObserver(ToneObserver observer);
+  void SetChangeListener(ChangeListener listener);
 
  private:
   void EndPeriod(std::int64_t periodEndNs);
+  void NotifyChange();
 
   struct Tone {
     int divisor;
@@ -54,6 +60,8 @@ class ToneTimer {
   std::int64_t periodsDone_ = 0;
   std::atomic<int> soundingDivisor_{0};
   ToneObserver observer_;
+  std::mutex listenerMutex_;
+  ChangeListener listener_;
 };
 
 }  // namespace picswap
