@@ -47,6 +47,15 @@ RgbImage Landscape(int width, int height) {
   });
 }
 
+double MeanError(const RgbImage& picture, const std::vector<Rgb8>& palette) {
+  const IndexedImage mapped = MapToPalette(picture, palette, Dither::None);
+  double error = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    error += ColourDistance(picture.pixels[i], palette[mapped.indices[i]]);
+  }
+  return error / picture.pixels.size();
+}
+
 TEST(CoverScaleTest, KeepsTheMiddleOfAWidePicture) {
   const Rgb8 red{255, 0, 0}, green{0, 200, 0}, blue{0, 0, 255};
   const RgbImage bands =
@@ -90,13 +99,14 @@ TEST(ChoosePaletteTest, KeepsFewColoursExactlyAndBoundsMany) {
   const std::vector<Rgb8> palette = ChoosePalette(picture.pixels, 248);
   EXPECT_EQ(palette.size(), 248U);
   EXPECT_EQ(palette, ChoosePalette(picture.pixels, 248)) << "the same picture, the same palette";
-  // Median cut with refinement keeps the typical error small on a smooth picture.
-  const IndexedImage mapped = MapToPalette(picture, palette, Dither::None);
-  double error = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    error += ColourDistance(picture.pixels[i], palette[mapped.indices[i]]);
-  }
-  EXPECT_LT(error / picture.pixels.size(), 9.0 * 5 * 5);
+  // It must beat an evenly spread palette of about as many colours (6 x 8 x 5 levels) clearly.
+  std::vector<Rgb8> even;
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 8; ++g)
+      for (int b = 0; b < 5; ++b)
+        even.push_back(Rgb8{static_cast<std::uint8_t>(r * 51), static_cast<std::uint8_t>(g * 255 / 7),
+                            static_cast<std::uint8_t>(b * 255 / 4)});
+  EXPECT_LT(MeanError(picture, palette), 0.5 * MeanError(picture, even));
 }
 
 TEST(MapToPaletteTest, DitheringKeepsTheAverageOfAColourBetweenTwoEntries) {
@@ -113,17 +123,20 @@ TEST(MapToPaletteTest, DitheringKeepsTheAverageOfAColourBetweenTwoEntries) {
 }
 
 TEST(SampleFixTest, SquaresThatDifferGetSampleIndicesOfTheirOwn) {
-  // Every square differs (a stripe at its own place) but all sample pixels share index 0.
+  // Every square differs (a cross at its own place) but all sample pixels share index 0.
   RgbImage picture = Filled(281, 161, [](int, int) { return Rgb8{100, 100, 100}; });
   std::vector<Rgb8> palette = {{100, 100, 100}, {0, 0, 0}};
   for (int k = 0; k < 150; ++k) palette.push_back(Rgb8{static_cast<std::uint8_t>(k), 50, 50});
   IndexedImage board{281, 161, std::vector<std::uint8_t>(281 * 161, 0)};
-  for (int c = 0; c < 14; ++c) {
-    for (int r = 0; r < 8; ++r) {
-      for (int d = 1; d < 20; ++d) {
-        picture.At(20 * c + d, 20 * r + 4 + (c * 8 + r) % 15) = Rgb8{0, 0, 0};
-        board.At(20 * c + d, 20 * r + 4 + (c * 8 + r) % 15) = 1;
-      }
+  const auto blacken = [&](int x, int y) {
+    picture.At(x, y) = Rgb8{0, 0, 0};
+    board.At(x, y) = 1;
+  };
+  for (int n = 0; n < 112; ++n) {
+    const int x = 20 * (n / 8), y = 20 * (n % 8);
+    for (int d = 4; d < 20; ++d) {
+      blacken(x + d, y + 4 + n % 15);
+      blacken(x + 4 + n / 15, y + d);
     }
   }
   const SampleFixReport report = GiveSamplesOwnColours(board, palette, picture, 248);

@@ -42,7 +42,7 @@ const PlacementCase kPlacements[] = {
     {"nothing", 0xA000, 0, 0, -1, 0, 0},
     {"rows 0-99", 0xA000, 0, 32000, 0, 0, 32000},
     {"from pixel (5,1)", 0xA000, 325, 10, 325, 0, 10},
-    {"same address, other segment", 0xA010, 165, 10, 325, 0, 10},
+    {"same address, other segment", 0xA010, 69, 10, 325, 0, 10},
     {"starts before the display", 0x9FFF, 0x000C, 10, 0, 4, 6},
     {"runs past the last pixel", 0xA000, 63990, 20, 63990, 0, 10},
     {"past the display at offset FFFF", 0xA000, 0xFFFF, 2, -1, 0, 0},
@@ -51,7 +51,7 @@ const PlacementCase kPlacements[] = {
     {"segment FFFF offset FFFF, beyond 1 MiB", 0xFFFF, 0xFFFF, 0xFFFF, -1, 0, 0},
     {"segment FFFF offset 0010: 1 MiB, not wrapped to 0", 0xFFFF, 0x0010, 100, -1, 0, 0},
     {"covers the display and more", 0x9FF0, 0, 0xFFFF, 0, 256, 64000},
-    {"ends inside the display", 0x9500, 0, 0xFFFF, 0, 0xB000, 0x5000},
+    {"ends inside the display", 0x9500, 0, 0xFFFF, 0, 0xB000, 0xFFFF - 0xB000},
 };
 
 TEST_F(PictureFileTest, DataLandsAtTheHeadersAddressAndOnlyInsideTheDisplayMemory) {
