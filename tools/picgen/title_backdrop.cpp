@@ -63,7 +63,7 @@ void DrawRange(IndexedImage& image, const std::vector<int>& tops, int colour, in
 }
 
 void DrawMountains(IndexedImage& image, const TitlePalette& colours) {
-  const std::vector<Peak> far = {{34, 96, 10}, {112, 108, 12}, {214, 100, 9}, {292, 92, 11}};
+  const std::vector<Peak> far = {{30, 96, 10}, {96, 110, 12}, {236, 104, 10}, {296, 92, 11}};
   DrawRange(image, RangeSkyline(0, IndexedImage::kWidth, far, kTitleHorizonY, 5, 0x7E11u),
             colours.farMountain, colours.mountainRim);
   const std::vector<Peak> near = {{0, 110, 8}, {70, 118, 10}, {250, 116, 9}, {320, 106, 8}};
