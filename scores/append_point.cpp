@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// Where a new score line goes in the score file, and the room made for it there.
+#include "scores/append_point.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/run_time_error.h"
+
+namespace picswap {
+
+namespace {
+
+constexpr char kEndOfText = 0x1A;
+constexpr char kCarriageReturn = 0x0D;
+constexpr char kLineFeed = 0x0A;
+constexpr std::int64_t kBlockBytes = 64 * 1024;
+
+using Block = std::array<char, kBlockBytes>;
+
+// The offset of the first 1Ah, or the file's size when there is none. The whole file is searched:
+// the listing stops at the first 1Ah wherever it lies, so a line written behind it would never be
+// listed.
+std::int64_t FirstEndOfText(const ScoreFileHandle& file, std::int64_t size) {
+  Block block;
+  for (std::int64_t offset = 0; offset < size; offset += kBlockBytes) {
+    const std::size_t got = file.ReadAt(offset, block);
+    const auto found = std::find(block.begin(), block.begin() + got, kEndOfText);
+    if (found != block.begin() + got) {
+      return offset + (found - block.begin());
+    }
+  }
+  return size;
+}
+
+// The offset of the last byte before end that is not NUL, or -1. NUL bytes are dropped when
+// reading, so they neither end a line nor continue one.
+std::int64_t LastByteNotNul(const ScoreFileHandle& file, std::int64_t end) {
+  Block block;
+  while (end > 0) {
+    const std::int64_t start = std::max<std::int64_t>(0, end - kBlockBytes);
+    const std::size_t got = file.ReadAt(start, std::span<char>(block).first(end - start));
+    for (std::int64_t at = start + static_cast<std::int64_t>(got) - 1; at >= start; --at) {
+      if (block[at - start] != 0) {
+        return at;
+      }
+    }
+    end = start;
+  }
+  return -1;
+}
+
+char ByteAt(const ScoreFileHandle& file, std::int64_t offset) {
+  char byte = 0;
+  if (offset < 0 || file.ReadAt(offset, std::span<char>(&byte, 1)) != 1) {
+    return 0;
+  }
+  return byte;
+}
+
+// True when the text before offset is empty or its last line was ended: by a CR, or by a CR LF
+// (a LF after anything else is a character of the line, as the reading rules have it).
+bool TextEndsWithLineEnd(const ScoreFileHandle& file, std::int64_t offset) {
+  const std::int64_t last = LastByteNotNul(file, offset);
+  if (last < 0) {
+    return true;
+  }
+  const char byte = ByteAt(file, last);
+  return byte == kCarriageReturn || (byte == kLineFeed && ByteAt(file, last - 1) == kCarriageReturn);
+}
+
+}  // namespace
+
+AppendPlan PlanAppend(const ScoreFileHandle& file) {
+  const std::int64_t size = file.Size();
+  AppendPlan plan;
+  plan.offset = FirstEndOfText(file, size);
+  plan.endLineFirst = !TextEndsWithLineEnd(file, plan.offset);
+  // A single 1Ah at the very end only marks the end of the text: the line is written over it.
+  plan.keepTail = size - plan.offset > 1;
+  return plan;
+}
+
+void MoveTailBack(ScoreFileHandle& file, std::int64_t offset, std::int64_t room) {
+  Block block;
+  std::int64_t end = file.Size();
+  while (end > offset) {
+    const std::int64_t start = std::max(offset, end - kBlockBytes);
+    const std::size_t length = static_cast<std::size_t>(end - start);
+    if (file.ReadAt(start, std::span<char>(block).first(length)) != length) {
+      throw RunTimeError(ErrorNumber::DeviceIoError);  // the file shrank under us
+    }
+    file.WriteAt(start + room, std::string_view(block.data(), length));
+    end = start;
+  }
+}
+
+}  // namespace picswap

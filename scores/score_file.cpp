@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The score file "SCORE.DAT": its creation at start-up and the appending of score lines.
+#include "scores/score_file.h"
+
+#include <algorithm>
+
+#include "platform/screen.h"
+#include "scores/append_point.h"
+#include "scores/score_file_handle.h"
+
+namespace picswap {
+
+namespace {
+
+// A name byte that would end the line (CR) or the text (1Ah) is stored as a blank, so that no
+// name can cut the file short. The name entry never lets either through; this keeps any other
+// caller from doing so.
+std::string StorableName(std::string_view playerName) {
+  std::string name(playerName);
+  std::replace_if(
+      name.begin(), name.end(), [](char byte) { return byte == '\r' || byte == '\x1A'; }, ' ');
+  return name;
+}
+
+}  // namespace
+
+void CreateScoreFile(const DataFiles& files) {
+  ScoreFileHandle file(files.Resolve(kScoreFileName));
+  file.Close();
+}
+
+std::string ScoreLineBytes(std::string_view puzzleName, std::string_view playerName,
+                           std::int16_t moveCount) {
+  TextFilePrinter printer;
+  printer.PrintString(puzzleName, Separator::NextZone);
+  printer.PrintString(StorableName(playerName), Separator::NextZone);
+  printer.PrintInteger(moveCount, Separator::LineEnd);
+  return printer.Bytes();
+}
+
+void AppendScoreLine(const DataFiles& files, std::string_view fileName, std::string_view puzzleName,
+                     std::string_view playerName, std::int16_t moveCount) {
+  ScoreFileHandle file(files.Resolve(fileName));
+  const AppendPlan plan = PlanAppend(file);
+  std::string bytes = plan.endLineFirst ? "\r\n" : "";
+  bytes += ScoreLineBytes(puzzleName, playerName, moveCount);
+  if (plan.keepTail) {
+    // The old bytes from the first 1Ah on move behind the new line: the 1Ah then ends the text
+    // right after it, and nothing that was in the file is lost.
+    MoveTailBack(file, plan.offset, static_cast<std::int64_t>(bytes.size()));
+  }
+  file.WriteAt(plan.offset, bytes);
+  file.Sync();
+  file.Close();
+}
+
+}  // namespace picswap

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Reads the score file back line by line, as the listing shows it.
+#include "scores/score_reader.h"
+
+#include <cerrno>
+
+#include "platform/run_time_error.h"
+#include "scores/file_errors.h"
+
+namespace picswap {
+
+namespace {
+
+constexpr int kCarriageReturn = 0x0D;
+constexpr int kLineFeed = 0x0A;
+constexpr int kEndOfText = 0x1A;
+
+}  // namespace
+
+ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
+  file_ = std::fopen(files.Resolve(name).c_str(), "rb");
+  if (file_ == nullptr) {
+    throw RunTimeError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
+  }
+}
+
+ScoreFileReader::~ScoreFileReader() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+  }
+}
+
+void ScoreFileReader::Close() {
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (file != nullptr && std::fclose(file) != 0) {
+    throw RunTimeError(FileErrorNumber(errno));
+  }
+}
+
+int ScoreFileReader::Peek() {
+  const int byte = std::getc(file_);
+  if (byte == EOF) {
+    if (std::ferror(file_) != 0) {
+      throw RunTimeError(FileErrorNumber(errno));
+    }
+    return -1;
+  }
+  std::ungetc(byte, file_);
+  return byte;
+}
+
+int ScoreFileReader::Take() {
+  const int byte = Peek();
+  if (byte >= 0) {
+    std::getc(file_);
+    ++position_;
+  }
+  return byte;
+}
+
+bool ScoreFileReader::EndOfText() {
+  const int next = Peek();
+  return next < 0 || next == kEndOfText;
+}
+
+ListedLine ScoreFileReader::ReadLine() {
+  if (EndOfText()) {
+    throw RunTimeError(ErrorNumber::InputPastEnd);
+  }
+  ListedLine line;
+  line.text.reserve(kListedLineWidth);
+  MoveCountScanner scanner;
+  while (!EndOfText()) {
+    const int byte = Take();
+    if (byte == kCarriageReturn) {
+      if (Peek() == kLineFeed) {
+        Take();
+      }
+      break;
+    }
+    if (byte == 0) {
+      continue;
+    }
+    if (line.text.size() < kListedLineWidth) {
+      line.text.push_back(static_cast<char>(byte));
+    }
+    scanner.Feed(static_cast<std::uint8_t>(byte));
+  }
+  line.text.resize(kListedLineWidth, ' ');
+  line.moveCount = scanner.Finish();
+  return line;
+}
+
+void ScoreFileReader::Seek(std::int64_t position) {
+  if (position < 1 || fseeko(file_, static_cast<off_t>(position - 1), SEEK_SET) != 0) {
+    throw RunTimeError(ErrorNumber::BadFilePosition);
+  }
+  position_ = position;
+}
+
+}  // namespace picswap
