@@ -47,6 +47,8 @@ class MouseDriver {
   [[nodiscard]] std::uint64_t Generation() const { return generation_; }
 
  private:
+  // Puts the position at the nearest point of the range; bumps the generation when it moved.
+  void MoveTo(int x, int y);
   void Clamp();
 
   PollPoint& poll_;
