@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The picture's place in the window and the mapping between window points and mouse units.
+#include "hosts/sdl/picture_rect.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace picswap {
+
+namespace {
+
+// The index of the cell of `cells` equal parts of `length` that holds `offset`, clamped.
+int CellAt(std::int64_t offset, std::int64_t length, int cells) {
+  if (offset <= 0 || length <= 0) {
+    return 0;
+  }
+  return static_cast<int>(std::min<std::int64_t>(offset * cells / length, cells - 1));
+}
+
+// The first whole point of cell `index`: ceil(index * length / cells).
+int FirstPointOf(int index, std::int64_t length, int cells) {
+  const std::int64_t point = (index * length + cells - 1) / cells;
+  return static_cast<int>(std::clamp<std::int64_t>(point, 0, std::max<std::int64_t>(length - 1, 0)));
+}
+
+int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
+
+}  // namespace
+
+PictureRect FitPicture(int windowWidth, int windowHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    return PictureRect{};
+  }
+  const std::int64_t w = windowWidth;
+  const std::int64_t h = windowHeight;
+  PictureRect rect;
+  if (w * kAspectHeight > h * kAspectWidth) {
+    // Wider than 4:3: full height, bars left and right.
+    rect.height = windowHeight;
+    rect.width = static_cast<int>(std::max<std::int64_t>((h * kAspectWidth * 2 + kAspectHeight) /
+                                                             (kAspectHeight * 2),
+                                                         1));
+  } else {
+    // Taller than (or exactly) 4:3: full width, bars above and below.
+    rect.width = windowWidth;
+    rect.height = static_cast<int>(std::max<std::int64_t>((w * kAspectHeight * 2 + kAspectWidth) /
+                                                              (kAspectWidth * 2),
+                                                          1));
+  }
+  rect.x = (windowWidth - rect.width) / 2;
+  rect.y = (windowHeight - rect.height) / 2;
+  return rect;
+}
+
+bool Contains(const PictureRect& rect, int x, int y) {
+  return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+}
+
+MouseUnits MouseFromWindow(const PictureRect& rect, int windowX, int windowY) {
+  return MouseUnits{CellAt(windowX - rect.x, rect.width, kMouseUnitsWide),
+                    CellAt(windowY - rect.y, rect.height, kMouseUnitsHigh)};
+}
+
+WindowPoint WindowFromMouse(const PictureRect& rect, MouseUnits units) {
+  const int x = std::clamp(units.x, 0, kMouseUnitsWide - 1);
+  const int y = std::clamp(units.y, 0, kMouseUnitsHigh - 1);
+  return WindowPoint{rect.x + FirstPointOf(x, rect.width, kMouseUnitsWide),
+                     rect.y + FirstPointOf(y, rect.height, kMouseUnitsHigh)};
+}
+
+ScaleFactors PrescaleFactors(const PictureRect& rect, int frameWidth, int frameHeight,
+                             int maxTextureSize) {
+  if (frameWidth <= 0 || frameHeight <= 0) {
+    return ScaleFactors{};
+  }
+  const auto factor = [&](int target, int frame) {
+    const int wanted = std::max(1, CeilDiv(std::max(target, 1), frame));
+    const int largest = std::max(1, maxTextureSize / frame);
+    return std::min(wanted, largest);
+  };
+  return ScaleFactors{factor(rect.width, frameWidth), factor(rect.height, frameHeight)};
+}
+
+}  // namespace picswap

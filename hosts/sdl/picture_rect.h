@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// Where the picture sits in a window: the letterboxed 4:3 rectangle, the mouse units under a
+// window point and back, and the integer upscale that keeps the pixels sharp.
+#pragma once
+
+namespace picswap {
+
+// The display's shape on a PC monitor: 320 x 200 pixels filling a 4:3 screen, so each pixel is
+// 1.2 times taller than wide.
+inline constexpr int kAspectWidth = 4;
+inline constexpr int kAspectHeight = 3;
+// The mouse driver's units over the whole display.
+inline constexpr int kMouseUnitsWide = 640;
+inline constexpr int kMouseUnitsHigh = 200;
+
+// A rectangle in window (or output) points.
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// The largest 4:3 rectangle centred in the window; the rest are black bars. Empty for a window
+// without area (a minimised one).
+[[nodiscard]] PictureRect FitPicture(int windowWidth, int windowHeight);
+
+[[nodiscard]] bool Contains(const PictureRect& rect, int x, int y);
+
+struct MouseUnits {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const MouseUnits&, const MouseUnits&) = default;
+};
+
+// The mouse units under a window point; a point beside the picture gives the nearest edge.
+[[nodiscard]] MouseUnits MouseFromWindow(const PictureRect& rect, int windowX, int windowY);
+
+// A window point that maps back to these mouse units (exactly so whenever the picture is at least
+// 640 x 200 points; a smaller picture has fewer points than units).
+struct WindowPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const WindowPoint&, const WindowPoint&) = default;
+};
+[[nodiscard]] WindowPoint WindowFromMouse(const PictureRect& rect, MouseUnits units);
+
+// The whole-number factors by which the frame is first enlarged pixel for pixel, before a smooth
+// fit into the rectangle: at least the rectangle's size, so the fit only ever shrinks a little and
+// pixel edges stay crisp. Each factor is at least 1 and keeps the enlarged frame within
+// maxTextureSize.
+struct ScaleFactors {
+  int x = 1;
+  int y = 1;
+  friend bool operator==(const ScaleFactors&, const ScaleFactors&) = default;
+};
+[[nodiscard]] ScaleFactors PrescaleFactors(const PictureRect& rect, int frameWidth,
+                                           int frameHeight, int maxTextureSize);
+
+}  // namespace picswap

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The window and its presentation: the frame enlarged pixel for pixel, then fitted smoothly into
+// the 4:3 picture rectangle between black bars.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "hosts/common/frame_renderer.h"
+#include "hosts/sdl/picture_rect.h"
+
+namespace picswap {
+
+class SdlDisplay {
+ public:
+  // Opens the window; nullptr when there is no display to open it on (the reason is in why).
+  [[nodiscard]] static std::unique_ptr<SdlDisplay> Open(std::string& why);
+  ~SdlDisplay();
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  // Draws the frame into the window and shows it.
+  void Show(const RgbImage& frame);
+  // Alt+Enter: the whole desktop, or back to the window as it was.
+  void ToggleFullScreen();
+  // The textures must be made again (a lost device).
+  void ForgetTextures();
+
+  [[nodiscard]] SDL_Window* Window() const { return window_; }
+  [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_); }
+  // The picture in window points, the units of mouse events and pointer warps.
+  [[nodiscard]] PictureRect PictureInWindow() const;
+  // Shortest time between two presentations: one refresh of the display.
+  [[nodiscard]] Uint32 FrameIntervalMs() const { return frameIntervalMs_; }
+  [[nodiscard]] bool Visible() const;
+
+ private:
+  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer);
+  [[nodiscard]] bool PrepareSource(int width, int height);
+  [[nodiscard]] bool PrepareEnlarged(int width, int height);
+  void DrawEnlarged(const RgbImage& frame, const PictureRect& rect);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* source_ = nullptr;    // the frame as it is, one texel a pixel
+  SDL_Texture* enlarged_ = nullptr;  // the frame enlarged by whole numbers, nearest neighbour
+  int sourceWidth_ = 0, sourceHeight_ = 0;
+  int enlargedWidth_ = 0, enlargedHeight_ = 0;
+  int maxTextureSize_ = 4096;
+  Uint32 frameIntervalMs_ = 16;
+  bool fullScreen_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0, windowedX_ = 0, windowedY_ = 0;
+};
+
+}  // namespace picswap

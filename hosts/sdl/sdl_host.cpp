@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: MIT
+// The window host: the display in an SDL window, keyboard and mouse from its events, the tone
+// timer on a real-time thread and the speaker on the audio device.
+#include "hosts/sdl/sdl_host.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "hosts/common/frame_renderer.h"
+#include "hosts/sdl/key_map.h"
+#include "platform/pc.h"
+#include "platform/run_time_error.h"
+
+namespace picswap {
+
+namespace {
+
+// How long an idle poll sleeps when nothing at all is happening. Input wakes it at once.
+constexpr Uint32 kIdleWaitMs = 15;
+// How long a tone wait sleeps at most before it looks at the events again.
+constexpr auto kToneWait = std::chrono::milliseconds(2);
+// A press this soon after the window got the focus is the click that gave it the focus.
+constexpr Uint32 kFocusClickMs = 150;
+// The program polled this many times in a row on the terminal with nothing new: it waits for a
+// key.
+constexpr int kTerminalWaitPolls = 1;
+const Key kTerminalKey = "\r";
+
+int ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+std::int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+SdlHost::SdlHost() {
+  // Full screen on the desktop stays up when the player switches to another window.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A click that brings the window to the front is not a click for the program.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+}
+
+SdlHost::~SdlHost() {
+  audio_.reset();
+  toneDriver_.reset();
+  display_.reset();
+  SDL_Quit();
+}
+
+void SdlHost::Attach(Pc& pc) {
+  pc_ = &pc;
+  toneDriver_ = std::make_unique<RealtimeToneDriver>(pc.toneTimer);
+  audio_ = std::make_unique<SdlAudio>(pc.toneTimer);
+}
+
+std::int64_t SdlHost::NowNs() { return toneDriver_ ? toneDriver_->NowNs() : SteadyNs(); }
+
+std::int32_t SdlHost::TimeOfDayHundredths() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const int second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second holds at :59
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + second) * 100 +
+         static_cast<std::int32_t>(milliseconds / 10);
+}
+
+void SdlHost::Poll() {
+  if (!EnsureWindow()) {
+    PollTerminal();
+    return;
+  }
+  const bool hadEvents = DrainEvents();
+  ApplyWarp();
+  const bool changed = ProgramChangedSinceLastPoll();
+  if (!hadEvents && !changed) {
+    // The program is only polling: sleep until input comes or the next frame is due.
+    WaitForEvents(PresentPending() ? MsUntilPresentDue() : kIdleWaitMs);
+    ApplyWarp();
+  }
+  PresentIfDue();
+}
+
+void SdlHost::WaitForToneTimer() {
+  if (EnsureWindow()) {
+    DrainEvents();
+    ApplyWarp();
+    PresentIfDue();
+  }
+  if (toneDriver_) {
+    toneDriver_->WaitForChange(kToneWait);
+  } else {
+    std::this_thread::sleep_for(kToneWait);
+  }
+}
+
+void SdlHost::Finish(int /*status*/) {
+  // The speaker first: its callback reads the timer, which the driver then stops for good.
+  audio_.reset();
+  toneDriver_.reset();
+  if (pc_ != nullptr) {
+    pc_->toneTimer.Stop();
+  }
+  display_.reset();
+}
+
+bool SdlHost::EnsureWindow() {
+  if (display_) {
+    return true;
+  }
+  if (pc_ == nullptr || pc_->video.mode != ScreenMode::Graphics) {
+    return false;
+  }
+  std::string why;
+  display_ = SdlDisplay::Open(why);
+  if (!display_) {
+    // No display for the 256-colour mode: the program's error screen asks about the adapter.
+    std::cerr << "picswap: cannot open a window: " << why << "\n";
+    IllegalFunctionCall();
+  }
+  SDL_StartTextInput();
+  focused_ = (SDL_GetWindowFlags(display_->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  windowDirty_ = true;
+  return true;
+}
+
+void SdlHost::PollTerminal() {
+  const VideoState& video = pc_->video;
+  const bool quiet = pc_->keyboard.Empty() && video.generation == terminalGeneration_;
+  terminalGeneration_ = video.generation;
+  quietTerminalPolls_ = quiet ? quietTerminalPolls_ + 1 : 0;
+  if (video.mode != ScreenMode::Text || quietTerminalPolls_ < kTerminalWaitPolls) {
+    return;
+  }
+  // The program waits for a key on the text screen it started from: show that screen, and take
+  // a key from the player, or one at once when nobody can type one.
+  quietTerminalPolls_ = 0;
+  terminal_.Show(video);
+  if (terminal_.ReadKey() == TerminalKey::Interrupt) {
+    pc_->RequestBreak();
+  } else {
+    (void)pc_->keyboard.Push(kTerminalKey);
+  }
+}
+
+bool SdlHost::DrainEvents() {
+  bool any = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    HandleEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlHost::WaitForEvents(Uint32 timeoutMs) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs)) != 0) {
+    HandleEvent(event);
+    DrainEvents();
+  }
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      pc_->RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID == display_->WindowId()) {
+        HandleWindowEvent(event.window);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (focused_) HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      if (focused_) HandleText(event.text);
+      break;
+    case SDL_MOUSEMOTION:
+      HandleMotion(event.motion);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(event.button);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      display_->ForgetTextures();
+      windowDirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      pc_->RequestQuit();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: {
+      focused_ = true;
+      focusGainedMs_ = event.timestamp;
+      focusClickPending_ = true;
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      if (SDL_GetMouseFocus() == display_->Window()) {
+        // The pointer may have moved over the window while it was in the background.
+        const MouseUnits units = MouseFromWindow(display_->PictureInWindow(), x, y);
+        pc_->mouseDriver.DeviceMoved(units.x, units.y);
+        UpdateHostPointer(x, y);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      LoseFocus();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      windowDirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& event) {
+  swallowText_ = false;
+  const KeyDown down = TranslateKeyDown(event.keysym.sym, event.keysym.mod);
+  switch (down.command) {
+    case KeyCommand::None:
+      return;
+    case KeyCommand::Key:
+      (void)pc_->keyboard.Push(down.key);
+      break;
+    case KeyCommand::Interrupt:
+      pc_->RequestBreak();
+      break;
+    case KeyCommand::ToggleFullScreen:
+      if (event.repeat == 0) {
+        display_->ToggleFullScreen();
+        windowDirty_ = true;
+      }
+      break;
+  }
+  // Alt with a letter may also type the letter as text; the key has been given already.
+  swallowText_ = true;
+}
+
+void SdlHost::HandleText(const SDL_TextInputEvent& event) {
+  if (swallowText_) {
+    swallowText_ = false;
+    return;
+  }
+  for (Key& key : TranslateText(event.text)) {
+    (void)pc_->keyboard.Push(std::move(key));
+  }
+}
+
+void SdlHost::HandleMotion(const SDL_MouseMotionEvent& event) {
+  UpdateHostPointer(event.x, event.y);
+  if (!focused_) {
+    return;
+  }
+  if (warpEcho_) {
+    const bool echo = warpEcho_->x == event.x && warpEcho_->y == event.y;
+    warpEcho_.reset();
+    if (echo) {
+      // The pointer arrived where the driver put it; on a small window that point may map to a
+      // neighbouring unit, which must not move the driver again.
+      return;
+    }
+  }
+  const MouseUnits units = MouseFromWindow(display_->PictureInWindow(), event.x, event.y);
+  pc_->mouseDriver.DeviceMoved(units.x, units.y);
+  ApplyWarp();
+}
+
+void SdlHost::HandleButton(const SDL_MouseButtonEvent& event) {
+  const int bit = ButtonBit(event.button);
+  if (bit == 0) {
+    return;
+  }
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (!focused_) {
+      return;
+    }
+    heldButtons_ |= bit;
+    if (focusClickPending_ && event.timestamp - focusGainedMs_ <= kFocusClickMs) {
+      swallowedButtons_ |= bit;
+    }
+    focusClickPending_ = false;
+  } else {
+    if ((heldButtons_ & bit) == 0) {
+      return;  // pressed while the window was in the background
+    }
+    heldButtons_ &= ~bit;
+    swallowedButtons_ &= ~bit;
+  }
+  SendButtons();
+}
+
+void SdlHost::LoseFocus() {
+  focused_ = false;
+  focusClickPending_ = false;
+  swallowText_ = false;
+  heldButtons_ = 0;
+  swallowedButtons_ = 0;
+  SendButtons();
+  warpEcho_.reset();
+  if (hostPointerHidden_) {
+    SDL_ShowCursor(SDL_ENABLE);
+    hostPointerHidden_ = false;
+  }
+}
+
+void SdlHost::SendButtons() { pc_->mouseDriver.SetDeviceButtons(heldButtons_ & ~swallowedButtons_); }
+
+void SdlHost::ApplyWarp() {
+  int x = 0;
+  int y = 0;
+  if (!pc_->mouseDriver.TakeWarp(x, y)) {
+    return;
+  }
+  // The host pointer is moved only while it is over the focused window: never pulled in from
+  // elsewhere on the desktop.
+  if (!focused_ || SDL_GetMouseFocus() != display_->Window()) {
+    return;
+  }
+  const WindowPoint point = WindowFromMouse(display_->PictureInWindow(), MouseUnits{x, y});
+  int hostX = 0;
+  int hostY = 0;
+  SDL_GetMouseState(&hostX, &hostY);
+  if (hostX == point.x && hostY == point.y) {
+    return;
+  }
+  warpEcho_ = point;
+  SDL_WarpMouseInWindow(display_->Window(), point.x, point.y);
+}
+
+void SdlHost::UpdateHostPointer(int windowX, int windowY) {
+  // Over the picture the program draws its own pointer; over the bars the player sees the host's.
+  const bool hide = focused_ && Contains(display_->PictureInWindow(), windowX, windowY);
+  if (hide != hostPointerHidden_) {
+    SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+    hostPointerHidden_ = hide;
+  }
+}
+
+bool SdlHost::ProgramChangedSinceLastPoll() {
+  const std::uint64_t video = pc_->video.generation;
+  const std::uint64_t pointer = pc_->mouseDriver.Generation();
+  const bool changed = video != polledVideo_ || pointer != polledPointer_;
+  polledVideo_ = video;
+  polledPointer_ = pointer;
+  return changed;
+}
+
+bool SdlHost::PresentPending() const {
+  if (!display_->Visible()) {
+    return false;
+  }
+  return !presentedAny_ || windowDirty_ || pc_->video.generation != presentedVideo_ ||
+         pc_->mouseDriver.Generation() != presentedPointer_;
+}
+
+Uint32 SdlHost::MsUntilPresentDue() const {
+  const Uint32 elapsed = SDL_GetTicks() - lastPresentMs_;
+  const Uint32 interval = display_->FrameIntervalMs();
+  return elapsed >= interval ? 0 : interval - elapsed;
+}
+
+void SdlHost::PresentIfDue() {
+  if (!PresentPending() || MsUntilPresentDue() > 0) {
+    return;
+  }
+  presentedVideo_ = pc_->video.generation;
+  presentedPointer_ = pc_->mouseDriver.Generation();
+  presentedAny_ = true;
+  windowDirty_ = false;
+  lastPresentMs_ = SDL_GetTicks();
+  display_->Show(RenderFrame(pc_->video, pc_->mouseDriver));
+}
+
+}  // namespace picswap

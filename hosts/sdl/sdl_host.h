@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The window host: the display in an SDL window, keyboard and mouse from its events, the tone
+// timer on a real-time thread and the speaker on the audio device.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "hosts/common/realtime_tone_driver.h"
+#include "hosts/sdl/picture_rect.h"
+#include "hosts/sdl/sdl_audio.h"
+#include "hosts/sdl/sdl_display.h"
+#include "hosts/sdl/terminal_screen.h"
+#include "platform/host.h"
+
+namespace picswap {
+
+class SdlHost final : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void Attach(Pc& pc) override;
+  void Poll() override;
+  void WaitForToneTimer() override;
+  [[nodiscard]] std::int64_t NowNs() override;
+  [[nodiscard]] std::int32_t TimeOfDayHundredths() override;
+  void Finish(int status) override;
+
+ private:
+  // The window comes with the first switch to the 256-colour mode; until then the terminal is
+  // the screen. Returns false while there is no window.
+  [[nodiscard]] bool EnsureWindow();
+  void PollTerminal();
+
+  // Takes in every waiting event; true when there was one.
+  bool DrainEvents();
+  // Waits up to timeoutMs for an event and takes it in with any others that follow.
+  void WaitForEvents(Uint32 timeoutMs);
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& event);
+  void HandleText(const SDL_TextInputEvent& event);
+  void HandleMotion(const SDL_MouseMotionEvent& event);
+  void HandleButton(const SDL_MouseButtonEvent& event);
+  void LoseFocus();
+  void ApplyWarp();
+  void UpdateHostPointer(int windowX, int windowY);
+  void SendButtons();
+
+  [[nodiscard]] bool PresentPending() const;
+  [[nodiscard]] Uint32 MsUntilPresentDue() const;
+  void PresentIfDue();
+  [[nodiscard]] bool ProgramChangedSinceLastPoll();
+
+  Pc* pc_ = nullptr;
+  std::unique_ptr<RealtimeToneDriver> toneDriver_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlDisplay> display_;
+  TerminalScreen terminal_;
+  int quietTerminalPolls_ = 0;
+  std::uint64_t terminalGeneration_ = 0;
+
+  // What was last presented, and what the program had drawn at the last poll.
+  std::uint64_t presentedVideo_ = 0, presentedPointer_ = 0;
+  std::uint64_t polledVideo_ = 0, polledPointer_ = 0;
+  bool presentedAny_ = false;
+  bool windowDirty_ = false;
+  Uint32 lastPresentMs_ = 0;
+
+  // Input.
+  bool focused_ = false;
+  Uint32 focusGainedMs_ = 0;
+  bool focusClickPending_ = false;  // the next press may be the click that focused the window
+  bool swallowText_ = false;     // the text of a key already given as a key
+  int heldButtons_ = 0;          // pressed host buttons
+  int swallowedButtons_ = 0;     // of those, the ones whose press only focused the window
+  bool hostPointerHidden_ = false;
+  std::optional<WindowPoint> warpEcho_;  // the motion our own warp will report
+};
+
+}  // namespace picswap
