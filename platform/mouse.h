@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/poll_point.h"
+#include "platform/rounding.h"
 
 namespace picswap {
 
@@ -34,8 +35,9 @@ class MouseDriver {
   [[nodiscard]] bool PointerShown() const { return counter_ == 0; }
   [[nodiscard]] int X() const { return x_; }
   [[nodiscard]] int Y() const { return y_; }
-  // Pixel of the hot spot, as the pointer is drawn.
-  [[nodiscard]] int PixelX() const { return x_ / 2; }
+  // Pixel of the hot spot, as the pointer is drawn: halved like MousePosition halves it, so the
+  // arrow stands where the program thinks it is.
+  [[nodiscard]] int PixelX() const { return static_cast<int>(RoundHalfEven(x_ / 2.0)); }
   [[nodiscard]] int PixelY() const { return y_; }
   [[nodiscard]] int Buttons() const { return buttons_; }
   [[nodiscard]] int Counter() const { return counter_; }

@@ -58,9 +58,10 @@ class EndToEnd : public ::testing::Test {
     Do("release " + button);
     Do("run 20");
   }
-  // The command that ends the program: its answer must be "exit STATUS".
+  // A command after which the program ends: it runs on until it does, and says "exit STATUS".
   void ExpectExit(const std::string& command, int status) {
-    const std::vector<std::string> lines = session.Command(command);
+    Do(command);
+    const std::vector<std::string> lines = session.Command("settle");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "exit " + std::to_string(status));
   }

@@ -86,11 +86,13 @@ TEST_F(Puzzle, SolvedByClicksCompletesWithTheFanfareAndStoresTheScoreLine) {
   // A click starts the name entry.
   ClickPixel(150, 100);
   Do("settle");
-  EXPECT_EQ(Row(4), "   Number of moves:  " + std::to_string(picks));
-  EXPECT_EQ(Row(6), "   Puzzle: RIREZ");
-  EXPECT_EQ(Row(8), "   Using CHEAT counts as a move.");
-  EXPECT_EQ(Row(14), "   ENTER NAME, THEN PRESS ANY KEY");
-  EXPECT_EQ(Row(10).substr(0, 10), "   Name: ?");
+  // Columns 1-3 and 38-40 lie over the picture's frame; the texts start at column 4.
+  const std::string moves = "Number of moves:  " + std::to_string(picks) + " ";
+  EXPECT_EQ(Row(4).substr(3, moves.size()), moves);
+  EXPECT_EQ(Row(6).substr(3, 14), "Puzzle: RIREZ ");
+  EXPECT_EQ(Row(8).substr(3, 29), "Using CHEAT counts as a move.");
+  EXPECT_EQ(Row(14).substr(3, 30), "ENTER NAME, THEN PRESS ANY KEY");
+  EXPECT_EQ(Row(10).substr(3, 7), "Name: ?");
   EXPECT_EQ(Cell(10, 4), "78 250");
   // Typed with a slip mended by Backspace, and a move to the start and back.
   Do("type Annx");
