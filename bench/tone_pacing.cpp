@@ -3,6 +3,7 @@
 // against the 1960 timer periods they should last, and how much CPU the waiting program uses.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,18 +23,27 @@ constexpr int kSwaps = 40;
 constexpr std::int64_t kExpectedPeriods = kSwaps * (16 + 33);
 
 // The window host's wait: sleep on the driver until the timer moves on.
+// Also notes how late the program wakes after the period end it waits for: a program that misses
+// the one period in which its tone may join the queue waits a whole tone more.
 class DriverPoll : public PollPoint {
  public:
-  explicit DriverPoll(RealtimeToneDriver& driver) : driver_(driver) {}
+  DriverPoll(RealtimeToneDriver& driver, ToneTimer& timer) : driver_(driver), timer_(timer) {}
   void Poll() override {}
   void WaitForToneTimer() override {
     ++waits;
+    const std::int64_t periodEnd = timer_.NextPeriodEndNs();
     driver_.WaitForChange(5ms);
+    const std::int64_t late = driver_.NowNs() - periodEnd;
+    worstLateNs = std::max(worstLateNs, late);
+    lateWakes += late > PeriodEndNs(1) ? 1 : 0;
   }
   long waits = 0;
+  long lateWakes = 0;  // woken more than a period after the period end
+  std::int64_t worstLateNs = 0;
 
  private:
   RealtimeToneDriver& driver_;
+  ToneTimer& timer_;
 };
 
 double CpuSeconds(int who) {
@@ -54,7 +64,7 @@ void RunOnce(int run) {
     lengths.push_back(periods);
   });
   RealtimeToneDriver driver(timer);
-  DriverPoll poll(driver);
+  DriverPoll poll(driver, timer);
   Sound sound(timer, poll, [&driver] { return driver.NowNs(); });
 
   const double threadCpuBefore = CpuSeconds(RUSAGE_THREAD);
@@ -84,9 +94,11 @@ void RunOnce(int run) {
   std::printf(
       "run %d: %zu tones, wall %.4f s, expected %.4f s (1960 periods), ratio %.4f; gaps %d;\n"
       "       program waited %.4f s in %ld waits, its CPU %.4f s = %.2f%% of that; "
-      "process CPU %.2f%% of wall\n",
+      "process CPU %.2f%% of wall\n"
+      "       wake-ups later than one period: %ld, latest %.3f ms after the period end\n",
       run, starts.size(), wall, expected, wall / expected, gaps, waiting, poll.waits, threadCpu,
-      100.0 * threadCpu / waiting, 100.0 * processCpu / wall);
+      100.0 * threadCpu / waiting, 100.0 * processCpu / wall, poll.lateWakes,
+      static_cast<double>(poll.worstLateNs) / 1e6);
 }
 
 }  // namespace
