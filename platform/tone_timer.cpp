@@ -32,6 +32,9 @@ std::int64_t PeriodEndNs(std::int64_t k) {
 void ToneTimer::Enqueue(int divisor, int periods, std::int64_t nowNs) {
   {
     std::lock_guard lock(mutex_);
+    // Periods that ended before now come first: a late timer thread must not let a new tone start
+    // in the past, or join a queue that ran out.
+    AdvanceLocked(nowNs);
     queue_.push_back(Tone{divisor, periods});
     if (!running_) {
       // A stopped timer starts now; the queued tone starts when its first period ends.
@@ -56,6 +59,10 @@ void ToneTimer::Stop() {
 
 void ToneTimer::AdvanceTo(std::int64_t nowNs) {
   std::lock_guard lock(mutex_);
+  AdvanceLocked(nowNs);
+}
+
+void ToneTimer::AdvanceLocked(std::int64_t nowNs) {
   if (!running_) {
     return;
   }

@@ -45,6 +45,7 @@ class ToneTimer {
   void SetChangeListener(ChangeListener listener);
 
  private:
+  void AdvanceLocked(std::int64_t nowNs);
   void EndPeriod(std::int64_t periodEndNs);
   void NotifyChange();
 

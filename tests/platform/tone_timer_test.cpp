@@ -108,5 +108,19 @@ TEST(ToneTimer, StopSilencesAndARestartCountsFromTheNewStart) {
   EXPECT_EQ(clock.started[1].startNs, restart + PeriodEndNs(1));
 }
 
+TEST(ToneTimer, AToneQueuedAfterTheQueueRanOutStartsFromItsOwnTime) {
+  // The timer was not moved on since the first tone ended (a late timer thread): the new tone
+  // must not start back in the past.
+  ToneTimer timer;
+  ToneFakeClock clock(timer);
+  timer.Enqueue(1193, 16, 0);
+  const std::int64_t later = PeriodEndNs(100);
+  timer.Enqueue(2386, 33, later);
+  clock.RunTo(later + PeriodEndNs(1));
+  ASSERT_EQ(clock.started.size(), 2u);
+  EXPECT_EQ(clock.started[0].startNs, PeriodEndNs(1));
+  EXPECT_EQ(clock.started[1].startNs, later + PeriodEndNs(1));
+}
+
 }  // namespace
 }  // namespace picswap::testing
