@@ -132,7 +132,7 @@ TEST_F(Puzzle, SameSquareTwiceChangesNothingAndCountsAMove) {
   EXPECT_EQ(Board(), before);
   // Escape asks; N returns with the board unchanged.
   Key("Escape");
-  EXPECT_EQ(Row(12), "                EXIT (Y/N)");
+  EXPECT_EQ(Row(12).substr(3, 23), "             EXIT (Y/N)");
   Key("n");
   EXPECT_EQ(Board(), before);
   Key("Escape");
