@@ -86,7 +86,7 @@ TEST_F(FrameRenderer, DrawsThePointerOnlyWhileShownAndNeverIntoThePixels) {
 }
 
 TEST_F(FrameRenderer, AnArrowAtTheScreensCornerIsClipped) {
-  driver.DeviceMoved(639, 199);
+  driver.DeviceMoved(638, 199);  // pixel (319, 199)
   ShowPointer();
   const RgbImage shown = RenderFrame(*video, driver);
   EXPECT_EQ(shown.pixels.size(), 64000u);
