@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/user_data.h"
 #include "hosts/headless/run_headless.h"
 
 #if defined(PICSWAP_WITH_SDL) && __has_include("hosts/sdl/run_window.h")
@@ -13,6 +14,26 @@
 #endif
 
 namespace {
+
+// With --user-data the files live in the per-user data directory, filled with the shipped
+// pictures the first time; false when it cannot be made ready.
+bool ChooseDataDirectory(picswap::CommandLine& line) {
+  if (!line.userData) {
+    return true;
+  }
+  const auto directory = picswap::UserDataDirectory();
+  if (!directory) {
+    std::cerr << "picswap: neither XDG_DATA_HOME nor HOME is set\n";
+    return false;
+  }
+  std::string error;
+  if (!picswap::PrepareUserDataDirectory(*directory, picswap::ShippedPicturesDirectory(), error)) {
+    std::cerr << "picswap: " << error << "\n";
+    return false;
+  }
+  line.dataDirectory = *directory;
+  return true;
+}
 
 int RunFromCommandLine(const picswap::CommandLine& line) {
   if (line.headless) {
@@ -35,7 +56,7 @@ int RunFromCommandLine(const picswap::CommandLine& line) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const picswap::CommandLine line = picswap::ParseCommandLine(arguments);
+  picswap::CommandLine line = picswap::ParseCommandLine(arguments);
   if (!line.error.empty()) {
     std::cerr << "picswap: " << line.error << "\n" << picswap::UsageText();
     return 2;
@@ -47,6 +68,9 @@ int main(int argc, char** argv) {
   if (line.version) {
     std::cout << "picswap " << PICSWAP_VERSION << "\n";
     return 0;
+  }
+  if (!ChooseDataDirectory(line)) {
+    return 1;
   }
   return RunFromCommandLine(line);
 }
