@@ -3,6 +3,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "e2e/e2e_driver.h"
@@ -58,10 +59,24 @@ TEST_F(Flow, EndScreenCountsFifteenSecondsThenEndsOnAKey) {
   Key("y");
   EXPECT_EQ(Row(5), " THANKS FOR USING");
   EXPECT_EQ(Row(6), " ORVANDELHOLM SOFTWARE");
-  // A key during the count does not shorten it.
+  // A key during the count does not shorten it; the count shows 1 to 15 in turn at column 33.
   Do("key x");
-  Do("run 16000");
+  std::vector<std::string> shown;
+  for (int step = 0; step < 170; ++step) {
+    Do("run 100");
+    std::string count = Row(20);
+    count.resize(std::max<std::size_t>(count.size(), 32));
+    count = count.substr(32);
+    if (count.find("PRESS") == std::string::npos && (shown.empty() || shown.back() != count)) {
+      shown.push_back(count);
+    }
+  }
   Do("settle");
+  std::vector<std::string> expected = {""};
+  for (int second = 1; second <= 15; ++second) {
+    expected.push_back(" " + std::to_string(second));
+  }
+  EXPECT_EQ(shown, expected);
   EXPECT_EQ(Row(20).substr(0, 27), " PRESS ANY KEY TO EXIT     ");
   EXPECT_EQ(Row(20).substr(32), " 15");
   const std::vector<std::string> tones = Do("tones");

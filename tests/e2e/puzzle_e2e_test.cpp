@@ -141,5 +141,36 @@ TEST_F(Puzzle, SameSquareTwiceChangesNothingAndCountsAMove) {
   EXPECT_EQ(Do("pointer").front().find("hidden") != std::string::npos, true);
 }
 
+TEST_F(Puzzle, RightClickWhileASquareIsPickedDropsIt) {
+  StartPuzzle();
+  std::array<int, kSquareCount> expected = Board();
+  Click(3);
+  Do("move " + std::to_string(2 * SquareCentreX(90)) + " " + std::to_string(SquareCentreY(90)));
+  Do("run 20");
+  Do("press right");
+  Do("settle");
+  Do("release right");
+  Do("settle");
+  std::swap(expected[3], expected[90]);
+  EXPECT_EQ(Board(), expected);
+  // No exit prompt came up: the board is on the screen, not the black prompt.
+  EXPECT_EQ(Row(12).find("EXIT"), std::string::npos);
+}
+
+TEST_F(Puzzle, EveryKeyButYAtTheExitPromptReturnsToTheSameBoard) {
+  StartPuzzle();
+  const std::array<int, kSquareCount> before = Board();
+  for (const char* key : {"n", "Escape", "Enter", "Space", "Up", "F1", "x"}) {
+    ClickPixel(150, 100, "right");
+    Do("settle");
+    ASSERT_EQ(Row(12).substr(3, 23), "             EXIT (Y/N)") << key;
+    // Buttons do not answer the prompt.
+    ClickPixel(150, 100);
+    Do("settle");
+    Key(key);
+    EXPECT_EQ(Board(), before) << key;
+  }
+}
+
 }  // namespace
 }  // namespace picswap::testing
