@@ -3,6 +3,7 @@
 // timer on a real-time thread and the speaker on the audio device.
 #include "hosts/sdl/sdl_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -19,7 +20,7 @@ namespace picswap {
 namespace {
 
 // How long an idle poll sleeps when nothing at all is happening. Input wakes it at once.
-constexpr Uint32 kIdleWaitMs = 15;
+constexpr Uint32 kIdleWaitMs = 20;
 // How long a tone wait sleeps at most before it looks at the events again.
 constexpr auto kToneWait = std::chrono::milliseconds(2);
 // A press this soon after the window got the focus is the click that gave it the focus.
@@ -89,20 +90,20 @@ void SdlHost::Poll() {
     PollTerminal();
     return;
   }
-  const bool hadEvents = DrainEvents();
-  ApplyWarp();
-  const bool changed = ProgramChangedSinceLastPoll();
-  if (!hadEvents && !changed) {
+  clicks_.Polled();
+  if (ProgramChangedSinceLastPoll()) {
+    TakeEvents();
+  } else {
     // The program is only polling: sleep until input comes or the next frame is due.
-    WaitForEvents(PresentPending() ? MsUntilPresentDue() : kIdleWaitMs);
-    ApplyWarp();
+    WaitForInput(PresentPending() ? MsUntilPresentDue() : kIdleWaitMs);
   }
+  ApplyWarp();
   PresentIfDue();
 }
 
 void SdlHost::WaitForToneTimer() {
   if (EnsureWindow()) {
-    DrainEvents();
+    TakeEvents();
     ApplyWarp();
     PresentIfDue();
   }
@@ -162,21 +163,66 @@ void SdlHost::PollTerminal() {
   }
 }
 
-bool SdlHost::DrainEvents() {
-  bool any = false;
+void SdlHost::TakeEvents() {
+  SDL_PumpEvents();
+  releaseWaitMs_.reset();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (event.type == SDL_MOUSEBUTTONUP && ReleaseMustWait(event.button)) {
+      // Everything behind the release waits with it, so that input keeps its order; only the
+      // requests that end the program are looked for further on.
+      ScanForEndRequests();
+      return;
+    }
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+      return;
+    }
     HandleEvent(event);
-    any = true;
   }
-  return any;
 }
 
-void SdlHost::WaitForEvents(Uint32 timeoutMs) {
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs)) != 0) {
-    HandleEvent(event);
-    DrainEvents();
+void SdlHost::WaitForInput(Uint32 timeoutMs) {
+  if (releaseWaitMs_) {
+    // Input waits behind a release: nothing can come in before it is due.
+    const Uint32 sleepMs = std::min(timeoutMs, *releaseWaitMs_);
+    if (sleepMs > 0) {
+      SDL_Delay(sleepMs);
+    }
+  } else {
+    // An event that is already waiting returns at once, without being taken off the queue.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+  }
+  TakeEvents();
+}
+
+bool SdlHost::ReleaseMustWait(const SDL_MouseButtonEvent& event) {
+  const int bit = ButtonBit(event.button);
+  if ((heldButtons_ & bit) == 0) {
+    return false;
+  }
+  const Uint32 now = SDL_GetTicks();
+  if (clicks_.ReleaseReady(bit, event.timestamp, now)) {
+    return false;
+  }
+  releaseWaitMs_ = clicks_.MsUntilRelease(bit, event.timestamp, now);
+  return true;
+}
+
+void SdlHost::ScanForEndRequests() {
+  constexpr int kLookAhead = 64;
+  SDL_Event events[kLookAhead];
+  const int count =
+      SDL_PeepEvents(events, kLookAhead, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (int i = 0; i < count; ++i) {
+    const SDL_Event& event = events[i];
+    if (event.type == SDL_QUIT ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      pc_->RequestQuit();
+    } else if (event.type == SDL_KEYDOWN && focused_ &&
+               TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod).command ==
+                   KeyCommand::Interrupt) {
+      pc_->RequestBreak();
+    }
   }
 }
 
@@ -311,6 +357,7 @@ void SdlHost::HandleButton(const SDL_MouseButtonEvent& event) {
       return;
     }
     heldButtons_ |= bit;
+    clicks_.Pressed(bit, event.timestamp, SDL_GetTicks());
     if (focusClickPending_ && event.timestamp - focusGainedMs_ <= kFocusClickMs) {
       swallowedButtons_ |= bit;
     }
@@ -321,6 +368,7 @@ void SdlHost::HandleButton(const SDL_MouseButtonEvent& event) {
     }
     heldButtons_ &= ~bit;
     swallowedButtons_ &= ~bit;
+    clicks_.Released(bit);
   }
   SendButtons();
 }
@@ -331,6 +379,7 @@ void SdlHost::LoseFocus() {
   swallowText_ = false;
   heldButtons_ = 0;
   swallowedButtons_ = 0;
+  clicks_.Clear();
   SendButtons();
   warpEcho_.reset();
   if (hostPointerHidden_) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "hosts/common/realtime_tone_driver.h"
+#include "hosts/sdl/click_keeper.h"
 #include "hosts/sdl/picture_rect.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_display.h"
@@ -38,10 +39,14 @@ class SdlHost final : public Host {
   [[nodiscard]] bool EnsureWindow();
   void PollTerminal();
 
-  // Takes in every waiting event; true when there was one.
-  bool DrainEvents();
-  // Waits up to timeoutMs for an event and takes it in with any others that follow.
-  void WaitForEvents(Uint32 timeoutMs);
+  // Takes in the waiting events in order, up to a button release that must wait.
+  void TakeEvents();
+  // Waits up to timeoutMs for input, then takes it in.
+  void WaitForInput(Uint32 timeoutMs);
+  [[nodiscard]] bool ReleaseMustWait(const SDL_MouseButtonEvent& event);
+  // While input waits behind a release: the window closed or the interrupt key still end the
+  // program.
+  void ScanForEndRequests();
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyDown(const SDL_KeyboardEvent& event);
@@ -80,6 +85,8 @@ class SdlHost final : public Host {
   bool swallowText_ = false;     // the text of a key already given as a key
   int heldButtons_ = 0;          // pressed host buttons
   int swallowedButtons_ = 0;     // of those, the ones whose press only focused the window
+  ClickKeeper clicks_;
+  std::optional<Uint32> releaseWaitMs_;  // input waits behind a release, due in this many ms
   bool hostPointerHidden_ = false;
   std::optional<WindowPoint> warpEcho_;  // the motion our own warp will report
 };
