@@ -56,11 +56,21 @@ bool PrepareUserDataDirectory(const fs::path& directory, const fs::path& shipped
   return true;
 }
 
+// The shipped pictures beside the running program (bin/../share/picswap), so a game installed under
+// another prefix than the one it was configured for still finds them; then the configured share
+// directory; then the source tree's assets for a game run from its build directory.
 fs::path ShippedPicturesDirectory() {
-  const fs::path installed = PICSWAP_SHARE_DIR;
   std::error_code ignored;
-  if (fs::exists(installed / "TIT.grh", ignored)) {
-    return installed;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+  const fs::path candidates[] = {
+      program.empty() ? fs::path() : program.parent_path().parent_path() / "share" / "picswap",
+      PICSWAP_SHARE_DIR,
+      PICSWAP_SOURCE_ASSETS,
+  };
+  for (const fs::path& candidate : candidates) {
+    if (!candidate.empty() && fs::exists(candidate / "TIT.grh", ignored)) {
+      return candidate;
+    }
   }
   return PICSWAP_SOURCE_ASSETS;
 }
