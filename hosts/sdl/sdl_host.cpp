@@ -163,8 +163,10 @@ void SdlHost::PollTerminal() {
   }
 }
 
-void SdlHost::TakeEvents() {
-  SDL_PumpEvents();
+void SdlHost::TakeEvents(Pump pump) {
+  if (pump == Pump::Yes) {
+    SDL_PumpEvents();
+  }
   releaseWaitMs_.reset();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
@@ -189,8 +191,11 @@ void SdlHost::WaitForInput(Uint32 timeoutMs) {
       SDL_Delay(sleepMs);
     }
   } else {
-    // An event that is already waiting returns at once, without being taken off the queue.
+    // An event that is already waiting returns at once, without being taken off the queue. The
+    // wait has gathered the window system's events already.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+    TakeEvents(Pump::No);
+    return;
   }
   TakeEvents();
 }

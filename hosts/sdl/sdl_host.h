@@ -39,8 +39,10 @@ class SdlHost final : public Host {
   [[nodiscard]] bool EnsureWindow();
   void PollTerminal();
 
-  // Takes in the waiting events in order, up to a button release that must wait.
-  void TakeEvents();
+  // Takes in the waiting events in order, up to a button release that must wait; first gathers
+  // the window system's events unless that has just been done.
+  enum class Pump { Yes, No };
+  void TakeEvents(Pump pump = Pump::Yes);
   // Waits up to timeoutMs for input, then takes it in.
   void WaitForInput(Uint32 timeoutMs);
   [[nodiscard]] bool ReleaseMustWait(const SDL_MouseButtonEvent& event);
