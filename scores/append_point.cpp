@@ -33,23 +33,6 @@ std::int64_t FirstEndOfText(const ScoreFileHandle& file, std::int64_t size) {
   return size;
 }
 
-// The offset of the last byte before end that is not NUL, or -1. NUL bytes are dropped when
-// reading, so they neither end a line nor continue one.
-std::int64_t LastByteNotNul(const ScoreFileHandle& file, std::int64_t end) {
-  Block block;
-  while (end > 0) {
-    const std::int64_t start = std::max<std::int64_t>(0, end - kBlockBytes);
-    const std::size_t got = file.ReadAt(start, std::span<char>(block).first(end - start));
-    for (std::int64_t at = start + static_cast<std::int64_t>(got) - 1; at >= start; --at) {
-      if (block[at - start] != 0) {
-        return at;
-      }
-    }
-    end = start;
-  }
-  return -1;
-}
-
 char ByteAt(const ScoreFileHandle& file, std::int64_t offset) {
   char byte = 0;
   if (offset < 0 || file.ReadAt(offset, std::span<char>(&byte, 1)) != 1) {
@@ -59,14 +42,16 @@ char ByteAt(const ScoreFileHandle& file, std::int64_t offset) {
 }
 
 // True when the text before offset is empty or its last line was ended: by a CR, or by a CR LF
-// (a LF after anything else is a character of the line, as the reading rules have it).
+// (a LF after anything else is a character of the line, as the reading rules have it). NUL bytes
+// after a line end count as text: the reader lists them as a line of their own, shown blank, and
+// the new line must not swallow it.
 bool TextEndsWithLineEnd(const ScoreFileHandle& file, std::int64_t offset) {
-  const std::int64_t last = LastByteNotNul(file, offset);
-  if (last < 0) {
+  if (offset == 0) {
     return true;
   }
-  const char byte = ByteAt(file, last);
-  return byte == kCarriageReturn || (byte == kLineFeed && ByteAt(file, last - 1) == kCarriageReturn);
+  const char byte = ByteAt(file, offset - 1);
+  return byte == kCarriageReturn ||
+         (byte == kLineFeed && ByteAt(file, offset - 2) == kCarriageReturn);
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST(ScoreAppend, EachLineGoesWhereTheListingWillSeeIt) {
       // A LF after anything but a CR is a character of the line, so it does not end it.
       {"lone LF at the end", "Bob\n", "Bob\n\r\n" + kAnn},
       {"CR alone ends the line", "Bob\r", "Bob\r" + kAnn},
-      // NUL bytes are dropped when reading: they neither end a line nor continue one.
-      {"NULs after CR LF", old + std::string("\0\0", 2), old + std::string("\0\0", 2) + kAnn},
+      // NUL bytes are dropped when reading, but after a line end they start a line of their own,
+      // listed blank: it is ended first, so that the new line does not swallow it.
+      {"NULs after CR LF", old + std::string("\0\0", 2), old + std::string("\0\0\r\n", 4) + kAnn},
       {"NULs after a name", std::string("Bob\0", 4), std::string("Bob\0\r\n", 6) + kAnn},
-      {"only NULs", std::string("\0", 1), std::string("\0", 1) + kAnn},
+      {"only NULs", std::string("\0", 1), std::string("\0\r\n", 3) + kAnn},
   };
   for (const AppendCase& c : cases) {
     TempDataDir dir;
