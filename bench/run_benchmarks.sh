@@ -1,0 +1,396 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Measures how fast picswap is and what it costs while it waits, and prints the figures side by
+# side in one table.
+#
+#   bash bench/run_benchmarks.sh [BUILD_DIR]
+#
+# Without BUILD_DIR it configures build-bench in the repository (Release, with the window). The
+# targets it needs are built either way. It needs Xvfb, xdotool, xwininfo, ImageMagick's import
+# and /usr/bin/time (Debian: xvfb xdotool x11-utils imagemagick time).
+#
+# Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
+# BENCH_GESTURES, the clicks and keys whose effect is timed (default 36).
+set -euo pipefail
+trap 'echo "run_benchmarks.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+sample_seconds=${BENCH_SECONDS:-10}
+gestures=${BENCH_GESTURES:-36}
+targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp)
+
+declare -A figure    # name -> measured value as printed
+declare -A detail    # name -> a note printed under the table
+
+main() {
+  build "${1:-}"
+  work=$(mktemp -d)
+  trap cleanup EXIT
+  measure_headless_game
+  measure_tone_pacing
+  measure_window
+  print_table
+}
+
+build() {
+  if [ -n "$1" ]; then
+    build_dir=$(cd "$1" && pwd)
+  else
+    build_dir=$repo/build-bench
+    cmake -S "$repo" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DPICSWAP_WITH_SDL=ON \
+      -DPICSWAP_TESTS=OFF >/dev/null
+  fi
+  echo "Building ${targets[*]} in $build_dir ..." >&2
+  cmake --build "$build_dir" -j2 --target "${targets[@]}" >/dev/null
+  picswap=$build_dir/picswap
+  bench=$build_dir/bench
+}
+
+cleanup() {
+  [ -n "${picswap_pid:-}" ] && kill "$picswap_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# A fresh data directory with the shipped pictures and no score file.
+data_dir() {
+  local dir=$work/$1
+  mkdir -p "$dir"
+  cp "$repo"/assets/* "$dir"/
+  echo "$dir"
+}
+
+# Reads key=value pairs from a line of a benchmark's output into variables prefixed with $1.
+value_of() {
+  sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2" | head -n 1
+}
+
+# --- A whole game on the headless host -----------------------------------------------------------
+
+measure_headless_game() {
+  echo "Headless game ..." >&2
+  local dir script out
+  dir=$(data_dir headless)
+  script=$work/game.commands
+  out=$("$bench/bench_headless_game" "$dir" "$script") || {
+    echo "$out" >&2
+    echo "bench_headless_game: the scripted game went wrong" >&2
+    exit 1
+  }
+  local virtual_ms wall_ms moves
+  virtual_ms=$(value_of virtual_ms "$out")
+  wall_ms=$(value_of wall_ms "$out")
+  moves=$(value_of moves "$out")
+  figure[game_inprocess]="$wall_ms ms for $virtual_ms ms virtual ($(value_of ratio "$out") x)"
+
+  # The same commands through the real program over pipes: the virtual clock makes it the very
+  # same game, so the virtual time is the same.
+  local replay_dir answers
+  replay_dir=$(data_dir replay)
+  answers=$work/replay.answers
+  /usr/bin/time -f "%e %M" -o "$work/replay.time" \
+    "$picswap" --headless --data-dir "$replay_dir" <"$script" >"$answers"
+  if [ "$(tail -n 1 "$answers")" != "exit 0" ] || grep -q -e '^error' -e '^timeout' "$answers"; then
+    echo "picswap --headless: the replayed game went wrong" >&2
+    exit 1
+  fi
+  # /usr/bin/time gives wall seconds in hundredths only: time the replay again ourselves.
+  local begin end replay_ms
+  begin=$(date +%s%N)
+  "$picswap" --headless --data-dir "$(data_dir replay2)" <"$script" >/dev/null
+  end=$(date +%s%N)
+  replay_ms=$(awk -v ns=$((end - begin)) 'BEGIN { printf "%.1f", ns / 1e6 }')
+  local replay_kb
+  replay_kb=$(awk '{ print $2 }' "$work/replay.time")
+  figure[game_wall]=$replay_ms
+  figure[game_virtual]=$virtual_ms
+  figure[game_ratio]=$(awk -v v="$virtual_ms" -v w="$replay_ms" 'BEGIN { printf "%.0f", v / w }')
+  figure[headless_rss_mb]=$(awk -v kb="$replay_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
+  detail[game]="Headless game: $moves moves to solve the board, $(wc -l <"$script") commands \
+(start, solve, name entry, scores, leave, end screen). In-process (bench_headless_game): \
+${figure[game_inprocess]}, peak RSS $(awk -v kb="$(value_of maxrss_kb "$out")" \
+'BEGIN { printf "%.1f", kb / 1024 }') MB."
+}
+
+# --- Tone pacing -----------------------------------------------------------------------------------
+
+measure_tone_pacing() {
+  echo "Tone pacing ..." >&2
+  local out
+  out=$("$bench/bench_tone_pacing" 3)
+  # The worst of the runs: the largest ratio and the largest CPU share.
+  figure[tone_ratio]=$(sed -n 's/.*ratio \([0-9.]*\);.*/\1/p' <<<"$out" | sort -n | tail -n 1)
+  figure[tone_cpu]=$(sed -n 's/.*process CPU \([0-9.]*\)% of wall.*/\1/p' <<<"$out" |
+    sort -n | tail -n 1)
+  figure[tone_late]=$(sed -n 's/.*later than one period: \([0-9]*\),.*/\1/p' <<<"$out" |
+    sort -n | tail -n 1)
+}
+
+# --- The window host under Xvfb --------------------------------------------------------------------
+
+start_xvfb() {
+  local n
+  for n in $(seq 91 119); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  local tries
+  for tries in $(seq 50); do
+    xwininfo -root >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+
+# CPU time of the whole process (all threads, also those that ended) in clock ticks.
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# CPU ticks per thread, "name ticks" a line, the program's own thread named "program".
+thread_ticks() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    if [ "$(basename "$task")" = "$1" ]; then
+      echo "program $(awk '{ print $14 + $15 }' "$task/stat")"
+    else
+      echo "$(tr ' ' '_' <"$task/comm") $(awk '{ print $14 + $15 }' "$task/stat")"
+    fi
+  done
+}
+
+# Share of one core the process used over the sample, in per cent; the threads' shares go to
+# detail[cpu_$1].
+sample_cpu() {
+  local state=$1 hz before after
+  hz=$(getconf CLK_TCK)
+  thread_ticks "$picswap_pid" >"$work/threads.before"
+  before=$(cpu_ticks "$picswap_pid")
+  sleep "$sample_seconds"
+  after=$(cpu_ticks "$picswap_pid")
+  thread_ticks "$picswap_pid" >"$work/threads.after"
+  figure[cpu_$state]=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$sample_seconds" \
+    'BEGIN { printf "%.2f", 100 * t / hz / s }')
+  detail[cpu_$state]=$(awk -v hz="$hz" -v s="$sample_seconds" '
+    NR == FNR { before[$1] += $2; next }
+    { after[$1] += $2 }
+    END {
+      for (name in after) {
+        share = 100 * (after[name] - before[name]) / hz / s
+        if (share > 0) printf "%s %.2f%%, ", name, share
+      }
+    }' "$work/threads.before" "$work/threads.after" | sed 's/, $//')
+}
+
+# Window coordinates of the centre of a board square (column 0-13, row 0-7): the 320 x 200 frame
+# fills the window's 4:3 picture, which fills the window here.
+square_point() {
+  local width=$1 height=$2 column=$3 row=$4
+  echo "$(((20 + 20 * column + 10) * width / 320)) $(((20 + 20 * row + 10) * height / 200))"
+}
+
+move_to_square() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(square_point "$window_width" "$window_height" "$1" "$2")
+}
+
+# The window host shows the title picture; the time from the launch until the window shows
+# anything but black, seen from outside by polling.
+watch_first_picture() {
+  local launched_us=$1 id=""
+  while [ -z "$id" ]; do
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"picswap": \("picswap"/ { print $1; exit }')
+  done
+  local mean=0 looks=0
+  while awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }'; do
+    mean=$(import -silent -window "$id" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null ||
+      echo 0)
+    looks=$((looks + 1))
+  done
+  local seen_us=${EPOCHREALTIME/./}
+  figure[first_picture_outside]=$(((seen_us - launched_us) / 1000))
+  detail[first_picture]="First picture seen from outside after $looks screenshots of the window \
+(each look takes some ms, so this is an upper bound)."
+}
+
+launch_window_host() {
+  local dir
+  dir=$(data_dir window)
+  trace=$work/trace.txt
+  xdotool mousemove 640 512
+  local launched_us=${EPOCHREALTIME/./}
+  (cd "$dir" && SDL_AUDIODRIVER=dummy PICSWAP_TRACE=$trace \
+    exec "$bench/bench_launch_stamp" "$work/launch.txt" "$picswap" --data-dir "$dir" \
+    </dev/null >"$work/window.out" 2>&1) &
+  picswap_pid=$!
+  watch_first_picture "$launched_us"
+  window=$(xdotool search --sync --name '^picswap$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=/window_\L\1=/p')"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits so long that tones have ended and a gesture's effect has been shown.
+pause() { sleep "${1:-0.8}"; }
+
+# Clicks and keys whose effect is timed: picks and drops of squares, the cheat view opened with C
+# and closed with a key. Spaced so that no tone paces the program in between.
+timed_gestures() {
+  local n=0
+  while [ "$n" -lt "$gestures" ]; do
+    case $((n % 6)) in
+      0 | 2) move_to_square $((n % 14)) $((n % 8)); pause 0.3; xdotool click 1 ;;
+      1 | 3) move_to_square $(((n + 5) % 14)) $(((n + 3) % 8)); pause 0.3; xdotool click 1 ;;
+      4) xdotool key c ;;
+      5) xdotool key space ;;
+    esac
+    pause
+    n=$((n + 1))
+  done
+}
+
+measure_window() {
+  echo "Window host under Xvfb ($sample_seconds s a waiting state) ..." >&2
+  start_xvfb
+  launch_window_host
+  pause 2
+  sample_cpu title
+  xdotool key space
+  pause 1.5
+  sample_cpu menu
+  xdotool key Return
+  pause 5  # the scramble's 80 tones take 3.4 s
+  sample_cpu play
+  move_to_square 3 3
+  pause 0.3
+  xdotool click 1
+  pause
+  move_to_square 8 5
+  pause
+  sample_cpu preview
+  xdotool click 1
+  pause
+  timed_gestures
+  figure[window_rss_mb]=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$picswap_pid/status")
+  detail[window_rss]="Window host memory: $(grep -E 'VmHWM|RssAnon|RssFile' \
+    "/proc/$picswap_pid/status" | tr -s ' \t' ' ' | tr '\n' ',' | sed 's/,$//')."
+  kill "$picswap_pid"
+  wait "$picswap_pid" 2>/dev/null || true
+  picswap_pid=
+  read_trace
+}
+
+# --- The window host's trace -----------------------------------------------------------------------
+
+read_trace() {
+  if [ ! -s "$trace" ]; then
+    detail[trace]="The window host wrote no trace (PICSWAP_TRACE): no first-frame or input figures \
+from inside."
+    return
+  fi
+  local launch
+  launch=$(awk '{ print $1; exit }' "$work/launch.txt")
+  figure[first_frame]=$(awk '
+    $2 == "start" && !start { start = $1 }
+    $2 == "present" { printf "%.1f", ($1 - start) / 1e6; exit }' "$trace")
+  figure[first_frame_launch]=$(awk -v launch="$launch" '
+    $2 == "present" { printf "%.1f", ($1 - launch) / 1e6; exit }' "$trace")
+  # A gesture is an input after 150 ms without input; its effect is the next frame presented.
+  awk '
+    $2 == "input" {
+      if (!pending && (!last || $1 - last > 150e6)) { pending = $1 }
+      last = $1
+    }
+    $2 == "present" && pending { printf "%.3f\n", ($1 - pending) / 1e6; pending = 0 }
+  ' "$trace" | sort -n >"$work/latencies"
+  local count
+  count=$(wc -l <"$work/latencies")
+  if [ "$count" -gt 0 ]; then
+    figure[input_median]=$(awk -v n="$count" 'NR == int((n + 1) / 2) { print; exit }' "$work/latencies")
+    figure[input_worst]=$(tail -n 1 "$work/latencies")
+    figure[input_count]=$count
+  fi
+}
+
+# --- The table -------------------------------------------------------------------------------------
+
+verdict() {  # value, comparison, goal -> yes / NO / n/a
+  if [ -z "$1" ]; then echo "n/a"; return; fi
+  awk -v v="$1" -v g="$3" -v op="$2" 'BEGIN {
+    ok = (op == "<=") ? v <= g : (op == "<") ? v < g : v >= g
+    print ok ? "yes" : "NO"
+  }'
+}
+
+row() {  # figure, measured, goal, met
+  printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"
+}
+
+or_none() { echo "${1:-not measured}"; }
+
+print_table() {
+  local frame_ms=16.7
+  echo
+  echo "picswap figures, $(date -u +%Y-%m-%d), $(machine)"
+  echo
+  row "Figure" "Measured" "Goal" "Met"
+  row "---" "---" "---" "---"
+  local state label
+  for state in title menu play preview; do
+    case $state in
+      title) label="CPU while waiting: title picture" ;;
+      menu) label="CPU while waiting: menu" ;;
+      play) label="CPU while waiting: play loop, nothing pressed" ;;
+      preview) label="CPU while waiting: preview, pointer resting" ;;
+    esac
+    row "$label" "${figure[cpu_$state]} % of one core" "≤ 1 %" \
+      "$(verdict "${figure[cpu_$state]}" "<=" 1)"
+  done
+  row "Tone pacing: scramble's 80 tones, wall / expected" "${figure[tone_ratio]}" "1.00" \
+    "$(verdict "${figure[tone_ratio]}" "<=" 1.01)"
+  row "Tone pacing: CPU while the tones pace the program" "${figure[tone_cpu]} % of one core" \
+    "≤ 1 %" "$(verdict "${figure[tone_cpu]}" "<=" 1)"
+  row "First frame: start of the process → first frame presented" \
+    "$(or_none "${figure[first_frame]:+${figure[first_frame]} ms}")" "≤ 150 ms" \
+    "$(verdict "${figure[first_frame]:-}" "<=" 150)"
+  row "First frame: launch → first frame presented" \
+    "$(or_none "${figure[first_frame_launch]:+${figure[first_frame_launch]} ms}")" "≤ 150 ms" \
+    "$(verdict "${figure[first_frame_launch]:-}" "<=" 150)"
+  row "First picture: launch → window not black (seen from outside)" \
+    "${figure[first_picture_outside]} ms" "≤ 150 ms" \
+    "$(verdict "${figure[first_picture_outside]}" "<=" 150)"
+  row "Input → frame showing its effect, median (${figure[input_count]:-0} clicks and keys)" \
+    "$(or_none "${figure[input_median]:+${figure[input_median]} ms}")" "≤ $frame_ms ms" \
+    "$(verdict "${figure[input_median]:-}" "<=" $frame_ms)"
+  row "Input → frame showing its effect, worst" \
+    "$(or_none "${figure[input_worst]:+${figure[input_worst]} ms}")" "≤ $frame_ms ms" \
+    "$(verdict "${figure[input_worst]:-}" "<=" $frame_ms)"
+  row "Full game headless: wall / virtual time" \
+    "${figure[game_wall]} ms / ${figure[game_virtual]} ms = ${figure[game_ratio]} x faster" \
+    "≥ 100 x" "$(verdict "${figure[game_ratio]}" ">=" 100)"
+  row "Peak memory (max RSS): window host" "${figure[window_rss_mb]} MB" "< 30 MB" \
+    "$(verdict "${figure[window_rss_mb]}" "<" 30)"
+  row "Peak memory (max RSS): headless host, full game" "${figure[headless_rss_mb]} MB" \
+    "< 30 MB" "$(verdict "${figure[headless_rss_mb]}" "<" 30)"
+  echo
+  for state in title menu play preview; do
+    echo "CPU by thread, $state: ${detail[cpu_$state]:-none measurable}."
+  done
+  echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
+  local key
+  for key in first_picture game window_rss trace; do
+    [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
+  done
+  return 0
+}
+
+machine() {
+  local cpu os
+  cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+  os=$(. /etc/os-release && echo "$PRETTY_NAME")
+  echo "$cpu, $(nproc) cores, $os, Linux $(uname -r), SDL $(sdl2-config --version 2>/dev/null || echo '?')"
+}
+
+main "$@"
