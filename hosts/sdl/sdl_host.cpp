@@ -12,6 +12,7 @@
 
 #include "hosts/common/frame_renderer.h"
 #include "hosts/sdl/key_map.h"
+#include "hosts/sdl/trace.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 
@@ -138,6 +139,7 @@ bool SdlHost::EnsureWindow() {
     std::cerr << "picswap: cannot open a window: " << why << "\n";
     IllegalFunctionCall();
   }
+  Trace(TraceEvent::Window);
   SDL_StartTextInput();
   focused_ = (SDL_GetWindowFlags(display_->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
   windowDirty_ = true;
@@ -243,16 +245,20 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (focused_) HandleKeyDown(event.key);
+      Trace(TraceEvent::Input);
       break;
     case SDL_TEXTINPUT:
       if (focused_) HandleText(event.text);
+      Trace(TraceEvent::Input);
       break;
     case SDL_MOUSEMOTION:
       HandleMotion(event.motion);
+      Trace(TraceEvent::Input);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       HandleButton(event.button);
+      Trace(TraceEvent::Input);
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -459,6 +465,7 @@ void SdlHost::PresentIfDue() {
   windowDirty_ = false;
   lastPresentMs_ = SDL_GetTicks();
   display_->Show(RenderFrame(pc_->video, pc_->mouseDriver));
+  Trace(TraceEvent::Present);
 }
 
 }  // namespace picswap
