@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "image_decoding.h"
+#include "jpeg_tables.h"
 
 namespace picswap::fuzz {
 
@@ -19,8 +20,10 @@ inline constexpr long kMaxFuzzPixels = 1L << 20;
 // The decoded picture, or none when the decoder refuses the bytes (with a reason) or they are
 // too large for fuzzing.
 inline std::optional<convert::RgbImage> DecodeFuzzImage(const std::uint8_t* data, std::size_t size) {
+  // The size is asked of the decoder only for files that DecodeImage would hand it.
   int width = 0, height = 0, channels = 0;
-  if (size > 0 && stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) &&
+  if (size > 0 && convert::JpegHuffmanTablesFit(std::span(data, size)) &&
+      stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) &&
       static_cast<long>(width) * height > kMaxFuzzPixels) {
     return std::nullopt;
   }

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The converter's check of JPEG Huffman tables: a table of more than 256 symbols is refused before
+// the decoder, which would write past its arrays, and the markers are found where the decoder
+// finds them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#ifdef PICSWAP_HAVE_CONVERTER
+#include "image_decoding.h"
+#include "jpeg_tables.h"
+
+namespace picswap::convert {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+Bytes Segment(std::uint8_t marker, const Bytes& body) {
+  const std::size_t length = body.size() + 2;
+  return Join({{0xFF, marker, static_cast<std::uint8_t>(length >> 8),
+                static_cast<std::uint8_t>(length & 0xFF)},
+               body});
+}
+
+// One table of class and number 0 giving `symbols` symbols of code length 16 (sixteen counts,
+// the last two carrying the sum), then the symbols.
+Bytes Table(int symbols) {
+  Bytes table(17, 0);
+  table[16] = static_cast<std::uint8_t>(std::min(symbols, 255));
+  table[15] = static_cast<std::uint8_t>(symbols - table[16]);
+  table.resize(table.size() + symbols, 0);
+  return table;
+}
+
+const Bytes kStart{0xFF, 0xD8};
+const Bytes kEnd{0xFF, 0xD9};
+
+TEST(JpegTables, TablesOfMoreThan256SymbolsAreFoundWhereverTheDecoderMeetsThem) {
+  const Bytes tooLarge = Segment(0xC4, Table(257));
+  // An APP segment whose payload holds the bytes of a DHT marker: it is skipped, not read.
+  Bytes hiddenInApp{0xFF, 0xC4, 0x01, 0x13, 0x00};
+  hiddenInApp.resize(40, 0xFF);
+  const Bytes scan = Join({Segment(0xDA, {1, 1, 0, 0, 63, 0}), {0x12, 0xFF, 0x00, 0x34, 0xFF,
+                                                                0xD0, 0x56}});
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"256 symbols", Join({kStart, Segment(0xC4, Table(256)), kEnd}), true},
+      {"257 symbols", Join({kStart, tooLarge, kEnd}), false},
+      {"second table of a segment", Join({kStart, Segment(0xC4, Join({Table(3), Table(300)}))}),
+       false},
+      {"fill bytes and junk before the marker", Join({kStart, {0x00, 0x17, 0xFF, 0xFF}, tooLarge}),
+       false},
+      {"DHT bytes inside an APP segment", Join({kStart, Segment(0xE1, hiddenInApp), kEnd}), true},
+      {"after a scan's coded data", Join({kStart, scan, tooLarge, kEnd}), false},
+      {"after the end of the image", Join({kStart, kEnd, tooLarge}), true},
+      {"start marker after fill bytes", Join({{0xFF, 0xFF}, kStart, tooLarge}), false},
+      {"cut off inside the counts", Join({kStart, {0xFF, 0xC4, 0x01, 0x13, 0x00, 0xFF}}), true},
+      {"not a JPEG file", Join({{0x89, 'P', 'N', 'G'}, tooLarge}), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JpegHuffmanTablesFit(c.file), c.fits) << c.what;
+  }
+}
+
+// The input the decoding fuzzer found: the decoder is never reached, and says why.
+TEST(JpegTables, TheFuzzersFindingIsRefusedWithAReason) {
+  const std::filesystem::path dir =
+      std::filesystem::path(PICSWAP_SOURCE_DIR) / "tests" / "fixtures" / "fuzz" / "image_decode";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    RgbImage image;
+    EXPECT_EQ(DecodeImage(bytes, image), "a broken JPEG file (a Huffman table is too large)")
+        << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace picswap::convert
+#else
+TEST(JpegTables, NeedsTheConverter) { GTEST_SKIP() << "picswap-convert is not built"; }
+#endif

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// A check of a JPEG file's Huffman tables before the decoder sees them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace picswap::convert {
+
+// False when a JPEG file (FF D8 after any FF bytes) holds a Huffman table whose code counts add
+// up to more than 256 symbols. Debian's stb_image 2.27 builds such a table without checking the
+// sum and writes past its arrays; a JPEG can give at most 256 symbols a table, so no good file is
+// refused. The markers are walked the way the decoder walks them: bytes between segments skipped
+// up to the next FF, fill bytes FF skipped, the entropy-coded data of a scan stepped over byte by
+// byte, up to the end of the image (FF D9). True for anything that is not a JPEG file.
+[[nodiscard]] bool JpegHuffmanTablesFit(std::span<const std::uint8_t> bytes);
+
+}  // namespace picswap::convert
