@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/run_time_error.h"
 
@@ -66,9 +67,31 @@ AppendPlan PlanAppend(const ScoreFileHandle& file) {
   return plan;
 }
 
+void WriteGrowingFirst(ScoreFileHandle& file, std::int64_t offset, std::string_view bytes) {
+  const std::int64_t size = file.Size();
+  const auto inside = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(size - offset, 0, static_cast<std::int64_t>(bytes.size())));
+  try {
+    file.WriteAt(offset + static_cast<std::int64_t>(inside), bytes.substr(inside));
+  } catch (const RunTimeError&) {
+    file.CutBackTo(size);
+    throw;
+  }
+  file.WriteAt(offset, bytes.substr(0, inside));
+}
+
 void MoveTailBack(ScoreFileHandle& file, std::int64_t offset, std::int64_t room) {
-  Block block;
   std::int64_t end = file.Size();
+  // The last bytes, as many as the room (a line's length), go past the old end first.
+  const std::int64_t grown = std::min(room, end - offset);
+  std::string last(static_cast<std::size_t>(grown), '\0');
+  if (file.ReadAt(end - grown, last) != last.size()) {
+    throw RunTimeError(ErrorNumber::DeviceIoError);  // the file shrank under us
+  }
+  WriteGrowingFirst(file, end - grown + room, last);
+  end -= grown;
+
+  Block block;
   while (end > offset) {
     const std::int64_t start = std::max(offset, end - kBlockBytes);
     const std::size_t length = static_cast<std::size_t>(end - start);

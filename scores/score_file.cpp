@@ -48,8 +48,12 @@ void AppendScoreLine(const DataFiles& files, std::string_view fileName, std::str
     // The old bytes from the first 1Ah on move behind the new line: the 1Ah then ends the text
     // right after it, and nothing that was in the file is lost.
     MoveTailBack(file, plan.offset, static_cast<std::int64_t>(bytes.size()));
+    file.WriteAt(plan.offset, bytes);
+  } else {
+    // The line past the old end first: a full medium then leaves the file as it was, with no
+    // half line in it and a lone 1Ah at its end still in place.
+    WriteGrowingFirst(file, plan.offset, bytes);
   }
-  file.WriteAt(plan.offset, bytes);
   file.Sync();
   file.Close();
 }

@@ -76,6 +76,10 @@ void ScoreFileHandle::WriteAt(std::int64_t offset, std::string_view bytes) {
   }
 }
 
+void ScoreFileHandle::CutBackTo(std::int64_t size) noexcept {
+  (void)::ftruncate(descriptor_, static_cast<off_t>(size));
+}
+
 void ScoreFileHandle::Sync() {
   // A device that cannot be synchronised (EINVAL) has nothing to put on a medium.
   if (::fsync(descriptor_) != 0 && errno != EINVAL) {

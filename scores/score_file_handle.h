@@ -24,6 +24,9 @@ class ScoreFileHandle {
   [[nodiscard]] std::size_t ReadAt(std::int64_t offset, std::span<char> room) const;
   // Writes all the bytes at offset, or fails.
   void WriteAt(std::int64_t offset, std::string_view bytes);
+  // Cuts the file back to size after a failed write that only added bytes past its old end, so
+  // that the file is as it was; quietly, since a failure is already on its way.
+  void CutBackTo(std::int64_t size) noexcept;
   // Puts the written bytes on the medium.
   void Sync();
   void Close();

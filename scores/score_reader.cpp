@@ -2,6 +2,10 @@
 // Reads the score file back line by line, as the listing shows it.
 #include "scores/score_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/run_time_error.h"
@@ -18,10 +22,24 @@ constexpr int kEndOfText = 0x1A;
 }  // namespace
 
 ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
-  file_ = std::fopen(files.Resolve(name).c_str(), "rb");
-  if (file_ == nullptr) {
+  // Non-blocking, so that a pipe named like the score file cannot stop the program at opening.
+  const int descriptor = ::open(files.Resolve(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
     throw RunTimeError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
   }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
+    const int error = errno;
+    ::close(descriptor);
+    throw RunTimeError(FileErrorNumber(error));
+  }
+  if (S_ISDIR(status.st_mode)) {
+    std::fclose(file_);
+    file_ = nullptr;
+    throw RunTimeError(ErrorNumber::PermissionDenied);
+  }
+  // A device or a pipe has no length: it reads as empty.
+  length_ = S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
 ScoreFileReader::~ScoreFileReader() {
@@ -39,6 +57,9 @@ void ScoreFileReader::Close() {
 }
 
 int ScoreFileReader::Peek() {
+  if (position_ > length_) {
+    return -1;
+  }
   const int byte = std::getc(file_);
   if (byte == EOF) {
     if (std::ferror(file_) != 0) {

@@ -29,7 +29,9 @@ struct ListedLine {
 // of any length costs the same memory.
 class ScoreFileReader {
  public:
-  // Opens the file for reading: a missing file is error 53.
+  // Opens the file for reading: a missing file is error 53. The text ends at the latest at the
+  // length the file had when it was opened, so that a device that never ends (a score file
+  // pointing at /dev/zero) or a pipe cannot hold the program for ever.
   ScoreFileReader(const DataFiles& files, std::string_view name);
   ~ScoreFileReader();
   ScoreFileReader(const ScoreFileReader&) = delete;
@@ -53,6 +55,7 @@ class ScoreFileReader {
 
   std::FILE* file_ = nullptr;
   std::int64_t position_ = 1;
+  std::int64_t length_ = 0;  // the file's length when it was opened
 };
 
 }  // namespace picswap
