@@ -65,12 +65,9 @@ void MouseDriver::MouseCall(std::int16_t& ax, std::int16_t& bx, std::int16_t& cx
   }
 }
 
-void MouseDriver::DeviceMoved(int x, int y) {
-  MoveTo(x, y);
-  if (x_ != x || y_ != y) {
-    warpPending_ = true;  // the host's pointer went past the range; bring it back to the driver's
-  }
-}
+// A device past the range leaves the position at the range's edge; the host's pointer is not
+// pulled back, so the player's pointer is never trapped in the window.
+void MouseDriver::DeviceMoved(int x, int y) { MoveTo(x, y); }
 
 void MouseDriver::SetDeviceButtons(int buttons) { buttons_ = buttons & 0xFFFF; }
 
@@ -94,15 +91,8 @@ void MouseDriver::MoveTo(int x, int y) {
   }
 }
 
-// A new range pulls the position inside it; the host's pointer follows.
-void MouseDriver::Clamp() {
-  const int oldX = x_;
-  const int oldY = y_;
-  MoveTo(x_, y_);
-  if (x_ != oldX || y_ != oldY) {
-    warpPending_ = true;
-  }
-}
+// A new range pulls the position inside it; the host's pointer stays where the player left it.
+void MouseDriver::Clamp() { MoveTo(x_, y_); }
 
 namespace {
 

@@ -28,8 +28,8 @@ class MouseDriver {
   // Host side: the device moved to (x, y) in mouse coordinates; the driver clamps it to its range.
   void DeviceMoved(int x, int y);
   void SetDeviceButtons(int buttons);
-  // Where the driver wants the host's pointer put (after a set position, or when the device was
-  // clamped); false when nothing is to be moved.
+  // Where the driver wants the host's pointer put after a set position (function 4); false when
+  // nothing is to be moved. Clamping to the range never moves the host's pointer.
   [[nodiscard]] bool TakeWarp(int& x, int& y);
 
   [[nodiscard]] bool PointerShown() const { return counter_ == 0; }

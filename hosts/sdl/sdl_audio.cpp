@@ -15,10 +15,31 @@ constexpr Uint16 kBufferSamples = 512;
 }  // namespace
 
 SdlAudio::SdlAudio(const ToneTimer& timer) : timer_(timer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+SdlAudio::~SdlAudio() {
+  CloseDevice();
+  if (subsystemStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void SdlAudio::FollowTimer(Uint32 nowMs) {
+  if (!subsystemStarted_) {
     return;
   }
-  subsystemStarted_ = true;
+  if (timer_.Running()) {
+    lastSoundMs_ = nowMs;
+    if (device_ == 0 && !openFailed_) {
+      OpenDevice();
+    }
+  } else if (device_ != 0 && nowMs - lastSoundMs_ >= kSilenceBeforeCloseMs) {
+    CloseDevice();
+  }
+}
+
+void SdlAudio::OpenDevice() {
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -31,18 +52,17 @@ SdlAudio::SdlAudio(const ToneTimer& timer) : timer_(timer) {
   // channel count stay as asked, and SDL converts.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) {
+    openFailed_ = true;
     return;
   }
   wave_ = std::make_unique<SquareWave>(obtained.freq);
   SDL_PauseAudioDevice(device_, 0);
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::CloseDevice() {
   if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-  }
-  if (subsystemStarted_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_CloseAudioDevice(device_);  // waits for the callback to return
+    device_ = 0;
   }
 }
 

@@ -11,9 +11,11 @@
 
 namespace picswap {
 
+// The device is open only while tones play and for a little while after: an open device keeps
+// SDL's audio thread waking for every buffer, silent or not.
 class SdlAudio {
  public:
-  // Opens the audio device and starts playing what the timer sounds. Without a device the
+  // Readies the audio subsystem; the device opens with the first tone. Without a device the
   // program stays silent; its tones keep their timing, which the timer alone gives them.
   explicit SdlAudio(const ToneTimer& timer);
   // Closes the device; the callback never runs after this.
@@ -21,15 +23,25 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Called by the program thread at its poll points: opens the device when the timer runs, closes
+  // it after kSilenceBeforeCloseMs without a tone. nowMs is SDL's millisecond clock.
+  void FollowTimer(Uint32 nowMs);
+
   [[nodiscard]] bool Open() const { return device_ != 0; }
 
+  static constexpr Uint32 kSilenceBeforeCloseMs = 2000;
+
  private:
+  void OpenDevice();
+  void CloseDevice();
   static void Callback(void* self, Uint8* stream, int bytes);
 
   const ToneTimer& timer_;
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
   bool subsystemStarted_ = false;
+  bool openFailed_ = false;  // no device to be had: not asked again at every tone
+  Uint32 lastSoundMs_ = 0;
 };
 
 }  // namespace picswap

@@ -21,7 +21,11 @@ namespace picswap {
 namespace {
 
 // How long an idle poll sleeps when nothing at all is happening. Input wakes it at once.
-constexpr Uint32 kIdleWaitMs = 20;
+constexpr Uint32 kIdleWaitMs = 100;
+// How long it sleeps while tones play or soon after the program changed the display: a program
+// that watches the clock (the end screen's countdown) sees each second close to its start.
+constexpr Uint32 kBusyWaitMs = 20;
+constexpr Uint32 kRecentChangeMs = 1500;
 // How long a tone wait sleeps at most before it looks at the events again.
 constexpr auto kToneWait = std::chrono::milliseconds(2);
 // A press this soon after the window got the focus is the click that gave it the focus.
@@ -96,10 +100,11 @@ void SdlHost::Poll() {
     TakeEvents();
   } else {
     // The program is only polling: sleep until input comes or the next frame is due.
-    WaitForInput(PresentPending() ? MsUntilPresentDue() : kIdleWaitMs);
+    WaitForInput(PresentPending() ? MsUntilPresentDue() : IdleWaitMs());
   }
   ApplyWarp();
   PresentIfDue();
+  FollowToneTimer();
 }
 
 void SdlHost::WaitForToneTimer() {
@@ -108,6 +113,7 @@ void SdlHost::WaitForToneTimer() {
     ApplyWarp();
     PresentIfDue();
   }
+  FollowToneTimer();
   if (toneDriver_) {
     toneDriver_->WaitForChange(kToneWait);
   } else {
@@ -424,8 +430,14 @@ void SdlHost::ApplyWarp() {
 }
 
 void SdlHost::UpdateHostPointer(int windowX, int windowY) {
-  // Over the picture the program draws its own pointer; over the bars the player sees the host's.
-  const bool hide = focused_ && Contains(display_->PictureInWindow(), windowX, windowY);
+  // Where the program's pointer follows the host's, the program draws it; over the bars, and past
+  // the range where the program's pointer stays at the edge, the player sees the host's.
+  const PictureRect picture = display_->PictureInWindow();
+  const MouseDriver& driver = pc_->mouseDriver;
+  const MouseUnits units = MouseFromWindow(picture, windowX, windowY);
+  const bool followed = units.x >= driver.RangeLeft() && units.x <= driver.RangeRight() &&
+                        units.y >= driver.RangeTop() && units.y <= driver.RangeBottom();
+  const bool hide = focused_ && Contains(picture, windowX, windowY) && followed;
   if (hide != hostPointerHidden_) {
     SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
     hostPointerHidden_ = hide;
@@ -438,7 +450,21 @@ bool SdlHost::ProgramChangedSinceLastPoll() {
   const bool changed = video != polledVideo_ || pointer != polledPointer_;
   polledVideo_ = video;
   polledPointer_ = pointer;
+  if (changed) {
+    lastChangeMs_ = SDL_GetTicks();
+  }
   return changed;
+}
+
+Uint32 SdlHost::IdleWaitMs() const {
+  const bool busy = pc_->toneTimer.Running() || SDL_GetTicks() - lastChangeMs_ < kRecentChangeMs;
+  return busy ? kBusyWaitMs : kIdleWaitMs;
+}
+
+void SdlHost::FollowToneTimer() {
+  if (audio_) {
+    audio_->FollowTimer(SDL_GetTicks());
+  }
 }
 
 bool SdlHost::PresentPending() const {

@@ -64,6 +64,10 @@ class SdlHost final : public Host {
   [[nodiscard]] Uint32 MsUntilPresentDue() const;
   void PresentIfDue();
   [[nodiscard]] bool ProgramChangedSinceLastPoll();
+  // How long a poll of a program that changed nothing may sleep.
+  [[nodiscard]] Uint32 IdleWaitMs() const;
+  // Opens the audio device while tones play and closes it in long silences.
+  void FollowToneTimer();
 
   Pc* pc_ = nullptr;
   std::unique_ptr<RealtimeToneDriver> toneDriver_;
@@ -79,6 +83,7 @@ class SdlHost final : public Host {
   bool presentedAny_ = false;
   bool windowDirty_ = false;
   Uint32 lastPresentMs_ = 0;
+  Uint32 lastChangeMs_ = 0;  // when the program last changed the display or the pointer
 
   // Input.
   bool focused_ = false;

@@ -145,7 +145,7 @@ TEST_F(MouseTest, AtStartUpThePointerIsHiddenAndConfinedToTheBoardAfterTheRange)
 }
 
 // Wherever the device goes, the hot spot stays within pixels (22, 25)-(290, 175); a device that
-// went past the range is told to come back.
+// went past the range stays where it is: only a set position moves the host's pointer.
 TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
   mouse.MouseRange(45, 25, 580, 175);
   int warpX = 0;
@@ -153,17 +153,15 @@ TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
   (void)driver.TakeWarp(warpX, warpY);
   const struct {
     int deviceX, deviceY, mouseX, mouseY;
-    bool warps;
   } cases[] = {
-      {0, 0, 45, 25, true},          {639, 199, 580, 175, true},   {300, 100, 300, 100, false},
-      {45, 25, 45, 25, false},       {580, 175, 580, 175, false},  {-5000, 90, 45, 90, true},
-      {100, 5000, 100, 175, true},   {44, 100, 45, 100, true},
+      {0, 0, 45, 25},     {639, 199, 580, 175}, {300, 100, 300, 100}, {45, 25, 45, 25},
+      {580, 175, 580, 175}, {-5000, 90, 45, 90},  {100, 5000, 100, 175}, {44, 100, 45, 100},
   };
   for (const auto& each : cases) {
     driver.DeviceMoved(each.deviceX, each.deviceY);
     EXPECT_EQ(driver.X(), each.mouseX) << each.deviceX << "," << each.deviceY;
     EXPECT_EQ(driver.Y(), each.mouseY) << each.deviceX << "," << each.deviceY;
-    EXPECT_EQ(driver.TakeWarp(warpX, warpY), each.warps) << each.deviceX << "," << each.deviceY;
+    EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << each.deviceX << "," << each.deviceY;
     std::int16_t x = 0;
     std::int16_t y = 0;
     mouse.MousePosition(x, y);
@@ -187,9 +185,7 @@ TEST_F(MouseTest, RangeLimitsComeInEitherOrderAndPullThePositionInside) {
   EXPECT_EQ(driver.RangeBottom(), 175);
   EXPECT_EQ(driver.X(), 45);
   EXPECT_EQ(driver.Y(), 175);
-  ASSERT_TRUE(driver.TakeWarp(warpX, warpY));
-  EXPECT_EQ(warpX, 45);
-  EXPECT_EQ(warpY, 175);
+  EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << "a new range leaves the host's pointer alone";
 
   // The end screen's range, the whole screen again.
   mouse.MouseRange(0, 0, 640, 200);
