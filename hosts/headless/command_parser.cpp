@@ -8,6 +8,7 @@
 #include <charconv>
 #include <optional>
 
+#include "hosts/headless/run_headless.h"
 #include "platform/mouse.h"
 #include "platform/video_state.h"
 
@@ -230,6 +231,16 @@ ParseResult ParseCell(const std::vector<std::string_view>& arguments) {
   return command;
 }
 
+ParseResult ParseClockCommand(const std::vector<std::string_view>& arguments) {
+  const auto hundredths = arguments.size() == 1 ? ParseClock(arguments[0]) : std::nullopt;
+  if (!hundredths) {
+    return Error("expected HH:MM:SS.cc");
+  }
+  Command command = Make(CommandKind::Clock);
+  command.timeOfDay = *hundredths;
+  return command;
+}
+
 ParseResult ParseBare(CommandKind kind, const std::vector<std::string_view>& arguments) {
   if (!arguments.empty()) {
     return Error("takes no arguments");
@@ -274,6 +285,9 @@ ParseResult ParseCommand(std::string_view line) {
   if (line.find('\0') != std::string_view::npos) {
     return Error("line holds a NUL byte");
   }
+  if (!line.empty() && line.front() == '#') {
+    return Make(CommandKind::Comment);
+  }
   const std::size_t wordEnd = std::min(line.find(' '), line.size());
   const std::string_view word = line.substr(0, wordEnd);
   // The rest after the one blank that ends the command word: taken verbatim by type, png, dump.
@@ -294,6 +308,7 @@ ParseResult ParseCommand(std::string_view line) {
   if (word == "pointer") return ParseBare(CommandKind::Pointer, arguments);
   if (word == "tones") return ParseBare(CommandKind::Tones, arguments);
   if (word == "quit") return ParseBare(CommandKind::Quit, arguments);
+  if (word == "clock") return ParseClockCommand(arguments);
   if (word.empty()) {
     return Error("empty command");
   }

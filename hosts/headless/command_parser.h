@@ -34,6 +34,8 @@ enum class CommandKind {
   Pointer,  // pointer
   Tones,    // tones
   Quit,     // quit
+  Comment,  // # TEXT: changes nothing (a recorded session's notes)
+  Clock,    // clock HH:MM:SS.cc: the time of day at the program's next clock read
 };
 
 // One keystroke as the host delivers it: a key for the type-ahead, or the interrupt key
@@ -52,6 +54,7 @@ struct Command {
   int y = 0;                       // move: mouse units; text, cell: row
   int button = 0;                  // press, release: kLeftButton, kRightButton or kMiddleButton
   std::string file;                // png, dump
+  std::int32_t timeOfDay = 0;      // clock: hundredths of a second since midnight
 };
 
 // Why a line was refused; the host answers "error: <message>".

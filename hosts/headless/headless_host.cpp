@@ -43,6 +43,12 @@ void HeadlessHost::Attach(Pc& pc) {
 }
 
 std::int32_t HeadlessHost::TimeOfDayHundredths() {
+  if (pinnedTimeOfDay_) {
+    // The clock is set so that this read gives the pinned time; it runs on from there.
+    const auto elapsed = static_cast<std::int32_t>((nowNs_ / kNsPerHundredth) % kHundredthsPerDay);
+    startHundredths_ = (*pinnedTimeOfDay_ - elapsed + kHundredthsPerDay) % kHundredthsPerDay;
+    pinnedTimeOfDay_.reset();
+  }
   return static_cast<std::int32_t>((startHundredths_ + nowNs_ / kNsPerHundredth) %
                                    kHundredthsPerDay);
 }
@@ -195,6 +201,11 @@ void HeadlessHost::Execute(const Command& command) {
       break;
     case CommandKind::Tones:
       ReportTones();
+      break;
+    case CommandKind::Comment:
+      break;
+    case CommandKind::Clock:
+      pinnedTimeOfDay_ = command.timeOfDay;
       break;
     case CommandKind::Quit:
       // Like a closed window: the program ends at its next poll point and answers with its exit.

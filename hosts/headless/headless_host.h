@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class HeadlessHost final : public Host {
   Pc* pc_ = nullptr;
   std::int32_t startHundredths_;
   std::int64_t nowNs_ = 0;
+  // Set by a clock command: what the program's next clock read gives.
+  std::optional<std::int32_t> pinnedTimeOfDay_;
 
   Budget budget_ = Budget::None;
   std::int64_t deadlineNs_ = 0;

@@ -138,6 +138,11 @@ TEST(CommandParser, BadLinesAreRefusedWithAReason) {
       "pointer x",
       "tones 1",
       "quit now",
+      "clock",
+      "clock 24:00:00.00",
+      "clock 12:00",
+      "clock 12:00:00.00 x",
+      " # not at the start",
       std::string("run\0 5", 6),
       "type " + std::string(kMaxCommandLineLength, 'a'),
   };
@@ -147,6 +152,19 @@ TEST(CommandParser, BadLinesAreRefusedWithAReason) {
     ASSERT_TRUE(std::holds_alternative<ParseError>(result));
     EXPECT_FALSE(std::get<ParseError>(result).message.empty());
   }
+}
+
+// A recorded session carries notes and the time of day its clock reads gave.
+TEST(CommandParser, CommentsAndClockSettings) {
+  for (const char* comment : {"#", "# picswap --headless --clock 09:00:00.00", "#run 5"}) {
+    const ParseResult result = ParseCommand(comment);
+    ASSERT_TRUE(std::holds_alternative<Command>(result)) << comment;
+    EXPECT_EQ(std::get<Command>(result).kind, CommandKind::Comment) << comment;
+  }
+  const ParseResult clock = ParseCommand("clock 23:59:59.99");
+  ASSERT_TRUE(std::holds_alternative<Command>(clock));
+  EXPECT_EQ(std::get<Command>(clock).kind, CommandKind::Clock);
+  EXPECT_EQ(std::get<Command>(clock).timeOfDay, 8639999);
 }
 
 }  // namespace

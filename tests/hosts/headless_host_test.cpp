@@ -153,6 +153,30 @@ TEST(HeadlessHost, TheInterruptKeyEndsTheProgramAtItsNextPollAndQuitEndsItAtOnce
   EXPECT_EQ(quit.channel.readAtNs.size(), 1u);
 }
 
+// A clock command sets what the next clock read gives, to the hundredth; the clock runs on from
+// there with virtual time. A comment is answered and changes nothing.
+TEST(HeadlessHost, AClockCommandSetsTheNextClockReadAndTheClockRunsOnFromIt) {
+  std::vector<float> seconds;
+  Session session({"# a note", "run 5", "clock 10:00:00.50", "run 30"}, 100);
+  Host& host = session.host;
+  std::vector<std::int64_t> at;
+  session.Run([&](Pc& pc) {
+    for (int i = 0; i < 200; ++i) {
+      seconds.push_back(pc.clock.ClockSeconds());
+      at.push_back(host.NowNs());
+    }
+  });
+  // Reads before the clock command see the start (00:00:01.00) and virtual time.
+  EXPECT_EQ(seconds[0], 1.0f);
+  std::size_t first = 0;
+  while (first < at.size() && at[first] <= 5 * kMs) ++first;
+  ASSERT_LT(first + 100, seconds.size());
+  EXPECT_EQ(seconds[first - 1], 1.0f);
+  EXPECT_EQ(seconds[first], 36000.5f);
+  EXPECT_EQ(seconds[first + 100], 36000.51f) << "100 polls of 0.1 ms later";
+  EXPECT_EQ(session.channel.answers[0], "ok");
+}
+
 TEST(HeadlessHost, BadLinesAnswerAnErrorAndChangeNothing) {
   Session session({"move 700 0", "frobnicate", "cell 1 41", "text 0", "png /nonexistent/dir/x.png",
                    "dump /nonexistent/dir/x.bin", "key Nope", std::string(100000, 'x'), "pointer"});
