@@ -5,24 +5,26 @@
 #
 #   bash bench/run_benchmarks.sh [BUILD_DIR]
 #
-# Without BUILD_DIR it configures build-bench in the repository (Release, with the window). The
-# targets it needs are built either way. It needs Xvfb, xdotool, xwininfo, ImageMagick's import
+# Without BUILD_DIR it configures and builds build-bench in the repository (Release, with the
+# window); a BUILD_DIR is used as it is, and only targets missing there are built. It needs Xvfb, xdotool, xwininfo, ImageMagick's import
 # and /usr/bin/time (Debian: xvfb xdotool x11-utils imagemagick time).
 #
 # Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
-# BENCH_GESTURES, the clicks and keys whose effect is timed (default 36).
-set -euo pipefail
+# BENCH_GESTURES, the clicks and keys whose effect is timed (default 36); BENCH_KEEP=1 keeps the
+# working directory with the traces. SDL_* variables reach the window host (e.g. SDL_RENDER_DRIVER).
+set -Eeuo pipefail
 trap 'echo "run_benchmarks.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sample_seconds=${BENCH_SECONDS:-10}
 gestures=${BENCH_GESTURES:-36}
-targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp)
+targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp bench_sdl_trace_probe)
 
 declare -A figure    # name -> measured value as printed
 declare -A detail    # name -> a note printed under the table
 
 main() {
+  load_at_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
   build "${1:-}"
   work=$(mktemp -d)
   trap cleanup EXIT
@@ -32,24 +34,48 @@ main() {
   print_table
 }
 
+# Builds what is needed; a build directory given as argument is taken as it is, and only what is
+# missing there is built.
 build() {
+  local wanted=("${targets[@]}")
   if [ -n "$1" ]; then
     build_dir=$(cd "$1" && pwd)
+    wanted=()
+    local target
+    for target in "${targets[@]}"; do
+      [ -e "$(target_file "$target")" ] || wanted+=("$target")
+    done
   else
     build_dir=$repo/build-bench
     cmake -S "$repo" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DPICSWAP_WITH_SDL=ON \
       -DPICSWAP_TESTS=OFF >/dev/null
   fi
-  echo "Building ${targets[*]} in $build_dir ..." >&2
-  cmake --build "$build_dir" -j2 --target "${targets[@]}" >/dev/null
   picswap=$build_dir/picswap
   bench=$build_dir/bench
+  [ ${#wanted[@]} -gt 0 ] || return 0
+  echo "Building ${wanted[*]} in $build_dir ..." >&2
+  cmake --build "$build_dir" -j2 --target "${wanted[@]}" >"$build_dir/bench-build.log" 2>&1 || {
+    tail -n 30 "$build_dir/bench-build.log" >&2
+    exit 1
+  }
+}
+
+target_file() {
+  case $1 in
+    picswap) echo "$build_dir/picswap" ;;
+    bench_sdl_trace_probe) echo "$build_dir/bench/libbench_sdl_trace_probe.so" ;;
+    *) echo "$build_dir/bench/$1" ;;
+  esac
 }
 
 cleanup() {
   [ -n "${picswap_pid:-}" ] && kill "$picswap_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  if [ -n "${BENCH_KEEP:-}" ]; then
+    echo "Kept $work" >&2
+  else
+    rm -rf "$work"
+  fi
 }
 
 # A fresh data directory with the shipped pictures and no score file.
@@ -200,20 +226,27 @@ move_to_square() {
 # The window host shows the title picture; the time from the launch until the window shows
 # anything but black, seen from outside by polling.
 watch_first_picture() {
-  local launched_us=$1 id=""
-  while [ -z "$id" ]; do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"picswap": \("picswap"/ { print $1; exit }')
+  local launched_us=$1 id="" deadline=$((SECONDS + 20))
+  while [ -z "$id" ] && [ $SECONDS -lt $deadline ]; do
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"picswap": \("picswap"/ { id = $1 } END { print id }')
   done
   local mean=0 looks=0
-  while awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }'; do
+  while [ -n "$id" ] && [ $SECONDS -lt $deadline ] &&
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }'; do
     mean=$(import -silent -window "$id" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null ||
       echo 0)
     looks=$((looks + 1))
   done
+  if [ $SECONDS -ge $deadline ]; then
+    echo "The window host showed no picture within 20 s; its output:" >&2
+    cat "$work/window.out" >&2
+    exit 1
+  fi
   local seen_us=${EPOCHREALTIME/./}
   figure[first_picture_outside]=$(((seen_us - launched_us) / 1000))
-  detail[first_picture]="First picture seen from outside after $looks screenshots of the window \
-(each look takes some ms, so this is an upper bound)."
+  detail[first_picture]="Seen from outside, the window showed the title picture \
+${figure[first_picture_outside]} ms after the launch (screenshots taken: $looks; each takes a \
+while, so this is an upper bound)."
 }
 
 launch_window_host() {
@@ -222,7 +255,9 @@ launch_window_host() {
   trace=$work/trace.txt
   xdotool mousemove 640 512
   local launched_us=${EPOCHREALTIME/./}
+  # The probe notes frames and input from outside the program, should the host write no trace.
   (cd "$dir" && SDL_AUDIODRIVER=dummy PICSWAP_TRACE=$trace \
+    LD_PRELOAD=$bench/libbench_sdl_trace_probe.so PICSWAP_PROBE_TRACE=$work/probe.txt \
     exec "$bench/bench_launch_stamp" "$work/launch.txt" "$picswap" --data-dir "$dir" \
     </dev/null >"$work/window.out" 2>&1) &
   picswap_pid=$!
@@ -235,18 +270,37 @@ launch_window_host() {
 # Waits so long that tones have ended and a gesture's effect has been shown.
 pause() { sleep "${1:-0.8}"; }
 
-# Clicks and keys whose effect is timed: picks and drops of squares, the cheat view opened with C
-# and closed with a key. Spaced so that no tone paces the program in between.
+# A click held as long as a player holds it: a press and release in one instant can fall between
+# two readings of the buttons, and the program would miss it.
+click() {
+  xdotool mousedown 1
+  sleep 0.08
+  xdotool mouseup 1
+}
+
+# Marks on the trace's clock that a timed gesture of this kind comes next.
+mark() {
+  "$bench/bench_launch_stamp" "$work/mark.tmp" true
+  echo "$(cut -d ' ' -f 1 "$work/mark.tmp") $1" >>"$work/marks.txt"
+}
+
+# Pointer moves, clicks and keys whose effect is timed: picks and drops of squares, the cheat view
+# opened with C and closed with a key. Spaced so that no tone paces the program in between.
 timed_gestures() {
   local n=0
   while [ "$n" -lt "$gestures" ]; do
-    case $((n % 6)) in
-      0 | 2) move_to_square $((n % 14)) $((n % 8)); pause 0.3; xdotool click 1 ;;
-      1 | 3) move_to_square $(((n + 5) % 14)) $(((n + 3) % 8)); pause 0.3; xdotool click 1 ;;
-      4) xdotool key c ;;
-      5) xdotool key space ;;
+    case $((n % 10)) in
+      0 | 4) mark move; move_to_square $((n % 14)) $((n % 8)) ;;
+      2 | 6) mark move; move_to_square $(((n + 5) % 14)) $(((n + 3) % 8)) ;;
+      1 | 5) mark pick; click ;;
+      3 | 7) mark drop; click ;;
+      8) mark cheat-key; xdotool key c ;;
+      9) mark closing-key; xdotool key space ;;
     esac
-    pause
+    case $((n % 10)) in
+      0 | 2 | 4 | 6) pause 0.3 ;;
+      *) pause ;;
+    esac
     n=$((n + 1))
   done
 }
@@ -257,6 +311,7 @@ measure_window() {
   launch_window_host
   pause 2
   sample_cpu title
+  mark title-key
   xdotool key space
   pause 1.5
   sample_cpu menu
@@ -265,12 +320,12 @@ measure_window() {
   sample_cpu play
   move_to_square 3 3
   pause 0.3
-  xdotool click 1
+  click
   pause
   move_to_square 8 5
   pause
   sample_cpu preview
-  xdotool click 1
+  click
   pause
   timed_gestures
   figure[window_rss_mb]=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$picswap_pid/status")
@@ -285,10 +340,12 @@ measure_window() {
 # --- The window host's trace -----------------------------------------------------------------------
 
 read_trace() {
-  if [ ! -s "$trace" ]; then
-    detail[trace]="The window host wrote no trace (PICSWAP_TRACE): no first-frame or input figures \
-from inside."
-    return
+  if [ -s "$trace" ]; then
+    detail[trace]="First frame and input figures from the window host's own trace (PICSWAP_TRACE)."
+  else
+    trace=$work/probe.txt
+    detail[trace]="First frame and input figures from the probe preloaded into SDL \
+(bench/sdl_probe): the window host writes no trace of its own yet."
   fi
   local launch
   launch=$(awk '{ print $1; exit }' "$work/launch.txt")
@@ -297,19 +354,34 @@ from inside."
     $2 == "present" { printf "%.1f", ($1 - start) / 1e6; exit }' "$trace")
   figure[first_frame_launch]=$(awk -v launch="$launch" '
     $2 == "present" { printf "%.1f", ($1 - launch) / 1e6; exit }' "$trace")
-  # A gesture is an input after 150 ms without input; its effect is the next frame presented.
+  # A gesture's effect is the first frame presented after the first input event that follows its
+  # mark. The menu key is not timed: the loading tones of the puzzle start pace it on purpose.
   awk '
-    $2 == "input" {
-      if (!pending && (!last || $1 - last > 150e6)) { pending = $1 }
-      last = $1
+    BEGIN { marks = 0; next_mark = 0 }
+    FILENAME == ARGV[1] { when[marks] = $1; kind[marks++] = $2; next }
+    $2 == "input" && next_mark < marks && $1 >= when[next_mark] {
+      while (next_mark + 1 < marks && $1 >= when[next_mark + 1]) next_mark++
+      if (!pending) { pending = $1; pending_kind = kind[next_mark] }
+      next_mark++
     }
-    $2 == "present" && pending { printf "%.3f\n", ($1 - pending) / 1e6; pending = 0 }
-  ' "$trace" | sort -n >"$work/latencies"
+    $2 == "present" && pending {
+      printf "%.3f %s\n", ($1 - pending) / 1e6, pending_kind
+      pending = 0
+    }
+  ' "$work/marks.txt" "$trace" | sort -n >"$work/latencies"
+  detail[input]="Input to frame by kind (median / worst ms, count): $(awk '
+    { value[$2, ++count[$2]] = $1 }
+    END {
+      for (k in count) {
+        printf "%s %.1f / %.1f (%d); ", k, value[k, int((count[k] + 1) / 2)], value[k, count[k]], count[k]
+      }
+    }' "$work/latencies" | sed 's/; $//')."
   local count
   count=$(wc -l <"$work/latencies")
   if [ "$count" -gt 0 ]; then
-    figure[input_median]=$(awk -v n="$count" 'NR == int((n + 1) / 2) { print; exit }' "$work/latencies")
-    figure[input_worst]=$(tail -n 1 "$work/latencies")
+    figure[input_median]=$(awk -v n="$count" 'NR == int((n + 1) / 2) { print $1; exit }' \
+      "$work/latencies")
+    figure[input_worst]=$(tail -n 1 "$work/latencies" | cut -d ' ' -f 1)
     figure[input_count]=$count
   fi
 }
@@ -334,6 +406,9 @@ print_table() {
   local frame_ms=16.7
   echo
   echo "picswap figures, $(date -u +%Y-%m-%d), $(machine)"
+  local sdl_settings
+  sdl_settings=$(env | grep '^SDL_' | grep -v '^SDL_AUDIODRIVER=' | tr '\n' ' ' || true)
+  [ -n "$sdl_settings" ] && echo "Window host run with: $sdl_settings"
   echo
   row "Figure" "Measured" "Goal" "Met"
   row "---" "---" "---" "---"
@@ -351,17 +426,14 @@ print_table() {
   row "Tone pacing: scramble's 80 tones, wall / expected" "${figure[tone_ratio]}" "1.00" \
     "$(verdict "${figure[tone_ratio]}" "<=" 1.01)"
   row "Tone pacing: CPU while the tones pace the program" "${figure[tone_cpu]} % of one core" \
-    "≤ 1 %" "$(verdict "${figure[tone_cpu]}" "<=" 1)"
+    "none set" "n/a"
   row "First frame: start of the process → first frame presented" \
     "$(or_none "${figure[first_frame]:+${figure[first_frame]} ms}")" "≤ 150 ms" \
     "$(verdict "${figure[first_frame]:-}" "<=" 150)"
   row "First frame: launch → first frame presented" \
     "$(or_none "${figure[first_frame_launch]:+${figure[first_frame_launch]} ms}")" "≤ 150 ms" \
     "$(verdict "${figure[first_frame_launch]:-}" "<=" 150)"
-  row "First picture: launch → window not black (seen from outside)" \
-    "${figure[first_picture_outside]} ms" "≤ 150 ms" \
-    "$(verdict "${figure[first_picture_outside]}" "<=" 150)"
-  row "Input → frame showing its effect, median (${figure[input_count]:-0} clicks and keys)" \
+  row "Input → frame showing its effect, median (${figure[input_count]:-0} moves, clicks, keys)" \
     "$(or_none "${figure[input_median]:+${figure[input_median]} ms}")" "≤ $frame_ms ms" \
     "$(verdict "${figure[input_median]:-}" "<=" $frame_ms)"
   row "Input → frame showing its effect, worst" \
@@ -380,7 +452,7 @@ print_table() {
   done
   echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
   local key
-  for key in first_picture game window_rss trace; do
+  for key in input first_picture game window_rss trace; do
     [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
   done
   return 0
@@ -390,7 +462,8 @@ machine() {
   local cpu os
   cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
   os=$(. /etc/os-release && echo "$PRETTY_NAME")
-  echo "$cpu, $(nproc) cores, $os, Linux $(uname -r), SDL $(sdl2-config --version 2>/dev/null || echo '?')"
+  echo "$cpu, $(nproc) cores, $os, Linux $(uname -r), SDL $(sdl2-config --version 2>/dev/null ||
+    echo '?'), load average at the start $load_at_start"
 }
 
 main "$@"

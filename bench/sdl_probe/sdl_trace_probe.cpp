@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// Preloaded into the window host by the benchmark (LD_PRELOAD): notes when the process starts,
+// when SDL presents a frame and when the host takes an input event from SDL, in the trace format
+// of the window host ("<nanoseconds on CLOCK_MONOTONIC> start|present|input"), into the file that
+// PICSWAP_PROBE_TRACE names. It times the real program from outside its code.
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+std::FILE* TraceFile() {
+  static std::FILE* file = [] {
+    const char* name = std::getenv("PICSWAP_PROBE_TRACE");
+    return name != nullptr ? std::fopen(name, "w") : nullptr;
+  }();
+  return file;
+}
+
+void Note(const char* event) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (std::FILE* file = TraceFile()) {
+    std::fprintf(file, "%lld %s\n",
+                 static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec, event);
+    std::fflush(file);
+  }
+}
+
+bool IsInput(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <typename Function>
+Function Real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+__attribute__((constructor)) void NoteStart() { Note("start"); }
+
+}  // namespace
+
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static const auto real = Real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  real(renderer);
+  Note("present");
+}
+
+int SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 minType,
+                   Uint32 maxType) {
+  static const auto real =
+      Real<int (*)(SDL_Event*, int, SDL_eventaction, Uint32, Uint32)>("SDL_PeepEvents");
+  const int got = real(events, count, action, minType, maxType);
+  if (action == SDL_GETEVENT && events != nullptr) {
+    for (int i = 0; i < got; ++i) {
+      if (IsInput(events[i].type)) Note("input");
+    }
+  }
+  return got;
+}
+
+int SDL_PollEvent(SDL_Event* event) {
+  static const auto real = Real<int (*)(SDL_Event*)>("SDL_PollEvent");
+  const int got = real(event);
+  if (got == 1 && event != nullptr && IsInput(event->type)) Note("input");
+  return got;
+}
+
+}  // extern "C"
