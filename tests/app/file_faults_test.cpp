@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class Tmpfs {
 };
 
 bool SetImmutable(const fs::path& path, bool on) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY);
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   int flags = 0;
   bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
   flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
@@ -248,6 +249,106 @@ TEST_F(FileFaults, FullFileSystemKeepsEveryByteOfTheScoreFile) {
     mount.reset();
   }
 }
+
+// --- Data files replaced by directories, devices and pipes, and a picture of gigabytes: a clear
+// error screen where the file cannot serve, and the program going on where it can. Nothing waits
+// on a device or a pipe, and only a picture's header and its length of data are read.
+
+enum class Outcome {
+  ErrorAtStart,    // the error screen after the 320 x 200 mode was set, before the title
+  TitleMenu,       // the title and its menu, as usual
+  ErrorAtPuzzle,   // the menu; the puzzle's start ends on the error screen
+  PuzzleStarts,    // the menu; the puzzle starts and shows the pointer
+  EmptyListing,    // the menu; S lists no lines
+};
+
+struct Replacement {
+  const char* what;
+  const char* file;
+  const char* by;  // "directory", "pipe", "huge" (a sparse picture of 6 GiB), or a device's path
+  Outcome outcome;
+};
+
+void PrintTo(const Replacement& replacement, std::ostream* out) { *out << replacement.what; }
+
+class ReplacedFile : public FileFaults, public ::testing::WithParamInterface<Replacement> {
+ protected:
+  // Puts the replacement in place; false when this machine cannot make it.
+  bool Replace(const Replacement& r) {
+    const fs::path path = dir.File(r.file);
+    fs::remove(path);
+    const std::string by = r.by;
+    if (by == "directory") return fs::create_directory(path);
+    if (by == "pipe") return ::mkfifo(path.c_str(), 0644) == 0;
+    if (by == "huge") {
+      std::ofstream(path, std::ios::binary) << std::string("\xFD\x00\xA0\x00\x00\x00\xFA", 7)
+                                            << std::string(64000, '\x05');
+      return ::truncate(path.c_str(), 6LL << 30) == 0;
+    }
+    if (!fs::exists(by)) return false;
+    fs::create_symlink(by, path);
+    return true;
+  }
+};
+
+TEST_P(ReplacedFile, EndsOnTheErrorScreenOrGoesOn) {
+  const Replacement& r = GetParam();
+  if (!Replace(r)) GTEST_SKIP() << "cannot make " << r.by << " here";
+  Start();
+  switch (r.outcome) {
+    case Outcome::ErrorAtStart:
+      ExpectErrorScreen(40);
+      return;
+    case Outcome::TitleMenu:
+      ExpectTitleMenu();
+      break;
+    case Outcome::ErrorAtPuzzle:
+      ExpectTitleMenu();
+      Do("key Enter");
+      ExpectErrorScreen(40);
+      return;
+    case Outcome::PuzzleStarts:
+      ExpectTitleMenu();
+      Key("Enter");
+      EXPECT_NE(Do("pointer").front().find("shown"), std::string::npos);
+      break;
+    case Outcome::EmptyListing:
+      ExpectTitleMenu();
+      Key("s");
+      EXPECT_EQ(Row(1), "PUZZLE        NAME         MOVES");
+      EXPECT_EQ(Row(2), "     END OF LIST OF SCORES");
+      break;
+  }
+  const std::vector<std::string> lines = session->Command("quit");
+  EXPECT_EQ(lines.empty() ? "" : lines.back(), "exit 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplacedFile,
+    ::testing::Values(
+        Replacement{"TitlePictureDirectory", "TIT.grh", "directory", Outcome::ErrorAtStart},
+        Replacement{"TitlePaletteDirectory", "tit.pal", "directory", Outcome::ErrorAtStart},
+        // An empty device is shorter than the header.
+        Replacement{"TitlePictureNull", "TIT.grh", "/dev/null", Outcome::ErrorAtStart},
+        // An endless device of zeros: a header of length 0, and nothing more is read.
+        Replacement{"TitlePictureZero", "TIT.grh", "/dev/zero", Outcome::TitleMenu},
+        // An endless device of random bytes: a random header, its length read, no more.
+        Replacement{"TitlePictureRandom", "TIT.grh", "/dev/urandom", Outcome::TitleMenu},
+        // A pipe with no writer reads as empty: shorter than the header.
+        Replacement{"TitlePicturePipe", "TIT.grh", "pipe", Outcome::ErrorAtStart},
+        // A pipe opened for reading and writing has nothing to give now: a device error.
+        Replacement{"TitlePalettePipe", "tit.pal", "pipe", Outcome::ErrorAtStart},
+        Replacement{"TitlePaletteZero", "tit.pal", "/dev/zero", Outcome::TitleMenu},
+        // A picture file of 6 GiB: the header's 64,000 bytes are read, and the title comes.
+        Replacement{"TitlePictureHuge", "TIT.grh", "huge", Outcome::TitleMenu},
+        Replacement{"PuzzlePictureDirectory", "RIREZ.grh", "directory", Outcome::ErrorAtPuzzle},
+        Replacement{"PuzzlePictureNull", "RIREZ.grh", "/dev/null", Outcome::ErrorAtPuzzle},
+        Replacement{"PuzzlePaletteFull", "RIREZ.pal", "/dev/full", Outcome::PuzzleStarts},
+        Replacement{"PuzzlePalettePipe", "RIREZ.pal", "pipe", Outcome::ErrorAtPuzzle},
+        // The listing reads no further than the file's length: a device lists as empty.
+        Replacement{"ScoreFileZero", "SCORE.DAT", "/dev/zero", Outcome::EmptyListing},
+        Replacement{"ScoreFilePipe", "SCORE.DAT", "pipe", Outcome::EmptyListing}),
+    [](const ::testing::TestParamInfo<Replacement>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace picswap::testing
