@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what picswap needs, builds it and runs every test: a plain build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the timer tests under ThreadSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for 20 seconds, then the
+# timer tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,5 +18,8 @@ build_and_test() {
 
 build_and_test build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address,undefined
+# The fuzz targets (clang and libFuzzer), each run briefly from its seeds so that a regression
+# in the handling of bad input shows; scripts/fuzz.sh runs them longer on demand.
+bash scripts/fuzz.sh 20
 build_and_test build-tsan "_thread_test" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=thread \
   -DPICSWAP_WITH_SDL=OFF
