@@ -90,8 +90,9 @@ class FuzzBytes {
 class FuzzDataDir {
  public:
   FuzzDataDir() {
+    static int count = 0;
     path_ = std::filesystem::temp_directory_path() /
-            ("picswap-fuzz-" + std::to_string(getpid()));
+            ("picswap-fuzz-" + std::to_string(getpid()) + "-" + std::to_string(count++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
