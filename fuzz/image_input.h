@@ -9,7 +9,6 @@
 
 #include "fuzz_support.h"
 #include "image_decoding.h"
-#include "jpeg_tables.h"
 
 namespace picswap::fuzz {
 
@@ -22,7 +21,7 @@ inline constexpr long kMaxFuzzPixels = 1L << 20;
 inline std::optional<convert::RgbImage> DecodeFuzzImage(const std::uint8_t* data, std::size_t size) {
   // The size is asked of the decoder only for files that DecodeImage would hand it.
   int width = 0, height = 0, channels = 0;
-  if (size > 0 && convert::JpegHuffmanTablesFit(std::span(data, size)) &&
+  if (convert::RefusalBeforeDecoding(std::span(data, size)).empty() &&
       stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) &&
       static_cast<long>(width) * height > kMaxFuzzPixels) {
     return std::nullopt;

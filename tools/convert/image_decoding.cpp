@@ -8,13 +8,20 @@
 #include <stb_image.h>
 
 #include "jpeg_tables.h"
+#include "png_chunks.h"
 
 namespace picswap::convert {
 
-std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image) {
+std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return "the file is empty";
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
   if (!JpegHuffmanTablesFit(bytes)) return "a broken JPEG file (a Huffman table is too large)";
+  if (PngFirstImageDataIsEmpty(bytes)) return "a PNG file whose first image data chunk is empty";
+  return "";
+}
+
+std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image) {
+  if (std::string refusal = RefusalBeforeDecoding(bytes); !refusal.empty()) return refusal;
   const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
   // The size is checked before decoding, so a hostile header cannot ask for gigabytes.

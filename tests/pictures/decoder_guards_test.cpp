@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The converter's check of JPEG Huffman tables: a table of more than 256 symbols is refused before
-// the decoder, which would write past its arrays, and the markers are found where the decoder
-// finds them.
+// The converter's checks before the decoder: a JPEG Huffman table of more than 256 symbols (the
+// decoder would write past its arrays) and a PNG whose first image data chunk is empty (the decoder
+// would copy to a null pointer) are refused, found where the decoder finds them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #ifdef PICSWAP_HAVE_CONVERTER
 #include "image_decoding.h"
 #include "jpeg_tables.h"
+#include "png_chunks.h"
 
 namespace picswap::convert {
 namespace {
@@ -76,21 +78,54 @@ TEST(JpegTables, TablesOfMoreThan256SymbolsAreFoundWhereverTheDecoderMeetsThem) 
   }
 }
 
-// The input the decoding fuzzer found: the decoder is never reached, and says why.
-TEST(JpegTables, TheFuzzersFindingIsRefusedWithAReason) {
+Bytes Chunk(const char* type, std::size_t length) {
+  Bytes chunk{0, 0, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.resize(chunk.size() + length + 4, 0);  // data and checksum
+  return chunk;
+}
+
+TEST(PngChunks, AnEmptyFirstImageDataChunkIsFoundWhereTheDecoderMeetsIt) {
+  const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const Bytes header = Chunk("IHDR", 13);
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool empty;
+  };
+  const Case cases[] = {
+      {"empty first IDAT", Join({signature, header, Chunk("IDAT", 0), Chunk("IEND", 0)}), true},
+      {"after other chunks", Join({signature, header, Chunk("PLTE", 9), Chunk("IDAT", 0)}), true},
+      {"IDAT with data", Join({signature, header, Chunk("IDAT", 5), Chunk("IDAT", 0)}), false},
+      {"IDAT bytes inside a chunk", Join({signature, header, Chunk("tEXt", 0)}), false},
+      {"after IEND", Join({signature, header, Chunk("IEND", 0), Chunk("IDAT", 0)}), false},
+      {"cut off", Join({signature, {0, 0, 0, 0, 'I', 'D', 'A'}}), false},
+      {"not a PNG file", Join({{0xFF, 0xD8}, Chunk("IDAT", 0)}), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PngFirstImageDataIsEmpty(c.file), c.empty) << c.what;
+  }
+}
+
+// The inputs the decoding fuzzer found: the decoder is never reached, and says why.
+TEST(DecoderGuards, TheFuzzersFindingsAreRefusedWithAReason) {
   const std::filesystem::path dir =
       std::filesystem::path(PICSWAP_SOURCE_DIR) / "tests" / "fixtures" / "fuzz" / "image_decode";
+  const std::map<std::string, std::string> reasons = {
+      {"huffman-table-of-257-symbols.jpg", "a broken JPEG file (a Huffman table is too large)"},
+      {"png-empty-first-image-data.png", "a PNG file whose first image data chunk is empty"},
+  };
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     RgbImage image;
-    EXPECT_EQ(DecodeImage(bytes, image), "a broken JPEG file (a Huffman table is too large)")
-        << entry.path();
+    ASSERT_EQ(reasons.count(entry.path().filename().string()), 1u) << entry.path();
+    EXPECT_EQ(DecodeImage(bytes, image), reasons.at(entry.path().filename().string()));
   }
 }
 
 }  // namespace
 }  // namespace picswap::convert
 #else
-TEST(JpegTables, NeedsTheConverter) { GTEST_SKIP() << "picswap-convert is not built"; }
+TEST(DecoderGuards, NeedTheConverter) { GTEST_SKIP() << "picswap-convert is not built"; }
 #endif
