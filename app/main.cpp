@@ -45,7 +45,15 @@ int RunFromCommandLine(const picswap::CommandLine& line) {
     return picswap::RunHeadless(std::cin, std::cout, line.dataDirectory, *start);
   }
 #ifdef PICSWAP_HAS_WINDOW
-  return picswap::RunWindow(line.dataDirectory);
+  picswap::WindowOptions window;
+  window.dataDirectory = line.dataDirectory;
+  window.fullscreen = line.fullscreen;
+  window.scale = line.scale;
+  window.squarePixels = line.squarePixels;
+  window.mute = line.mute;
+  window.recordFile = line.recordFile;
+  window.replayFile = line.replayFile;
+  return picswap::RunWindow(window);
 #else
   std::cerr << "picswap: built without a window; use --headless\n";
   return 2;

@@ -11,12 +11,13 @@ namespace picswap {
 
 // The host batches its events between polls, so a quick click can arrive as a press and a release
 // together; applied at once, the program would never see the button down. The play loop even
-// reads the buttons twice in a row and acts on the second reading, so a press must last over
-// several polls.
+// reads the buttons twice in a row and acts on the second reading, and the drop's preview polls
+// the pointer, shows it again and only then reads the buttons once more, so a press must last
+// over several polls.
 class ClickKeeper {
  public:
   // Polls of the program that must see a button down before its release is applied.
-  static constexpr int kPollsHeld = 3;
+  static constexpr int kPollsHeld = 8;
 
   // A press of the button with this bit (1, 2 or 4) was applied: eventMs when it happened,
   // nowMs when the program got it (both on the same millisecond clock).

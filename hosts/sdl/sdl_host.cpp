@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "hosts/common/frame_renderer.h"
+#include "hosts/headless/headless_host.h"
 #include "hosts/sdl/key_map.h"
 #include "hosts/sdl/trace.h"
 #include "platform/pc.h"
@@ -56,7 +57,9 @@ std::int64_t SteadyNs() {
 
 }  // namespace
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> player,
+                 std::ostream* record)
+    : options_(options), player_(std::move(player)), recordStream_(record) {
   // Full screen on the desktop stays up when the player switches to another window.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A click that brings the window to the front is not a click for the program.
@@ -73,12 +76,38 @@ SdlHost::~SdlHost() {
 void SdlHost::Attach(Pc& pc) {
   pc_ = &pc;
   toneDriver_ = std::make_unique<RealtimeToneDriver>(pc.toneTimer);
-  audio_ = std::make_unique<SdlAudio>(pc.toneTimer);
+  if (!options_.mute) {
+    audio_ = std::make_unique<SdlAudio>(pc.toneTimer);
+  }
+  if (player_ && player_->StartTimeOfDay()) {
+    // A replay's clock runs from the time its script was recorded at.
+    clockOffset_ = *player_->StartTimeOfDay() - LocalTimeOfDay();
+  }
+  if (recordStream_ != nullptr) {
+    recorder_ = std::make_unique<SessionRecorder>(*recordStream_, WithClockOffset(LocalTimeOfDay()));
+  }
 }
 
 std::int64_t SdlHost::NowNs() { return toneDriver_ ? toneDriver_->NowNs() : SteadyNs(); }
 
 std::int32_t SdlHost::TimeOfDayHundredths() {
+  const std::int32_t local = LocalTimeOfDay();
+  if (pinnedTimeOfDay_) {
+    clockOffset_ = *pinnedTimeOfDay_ - local;
+    pinnedTimeOfDay_.reset();
+  }
+  const std::int32_t hundredths = WithClockOffset(local);
+  if (recorder_) {
+    recorder_->ClockRead(hundredths);
+  }
+  return hundredths;
+}
+
+std::int32_t SdlHost::WithClockOffset(std::int32_t local) const {
+  return ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+}
+
+std::int32_t SdlHost::LocalTimeOfDay() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
@@ -91,6 +120,7 @@ std::int32_t SdlHost::TimeOfDayHundredths() {
 }
 
 void SdlHost::Poll() {
+  ++pollPoints_;
   if (!EnsureWindow()) {
     PollTerminal();
     return;
@@ -99,17 +129,22 @@ void SdlHost::Poll() {
   if (ProgramChangedSinceLastPoll()) {
     TakeEvents();
   } else {
-    // The program is only polling: sleep until input comes or the next frame is due.
-    WaitForInput(PresentPending() ? MsUntilPresentDue() : IdleWaitMs());
+    // The program is only polling: sleep until input comes, the next frame or the script's next
+    // command is due.
+    WaitForInput(std::min(PresentPending() ? MsUntilPresentDue() : IdleWaitMs(),
+                          MsUntilScriptDue()));
   }
+  PlayScript();
   ApplyWarp();
   PresentIfDue();
   FollowToneTimer();
 }
 
 void SdlHost::WaitForToneTimer() {
+  ++pollPoints_;
   if (EnsureWindow()) {
     TakeEvents();
+    PlayScript();
     ApplyWarp();
     PresentIfDue();
   }
@@ -122,6 +157,9 @@ void SdlHost::WaitForToneTimer() {
 }
 
 void SdlHost::Finish(int /*status*/) {
+  if (recorder_) {
+    recorder_->End(quitRequested_ ? SessionEnd::Closed : SessionEnd::Ended, NowNs(), pollPoints_);
+  }
   // The speaker first: its callback reads the timer, which the driver then stops for good.
   audio_.reset();
   toneDriver_.reset();
@@ -230,11 +268,11 @@ void SdlHost::ScanForEndRequests() {
     const SDL_Event& event = events[i];
     if (event.type == SDL_QUIT ||
         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-      pc_->RequestQuit();
+      DeliverQuit();
     } else if (event.type == SDL_KEYDOWN && focused_ &&
                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod).command ==
                    KeyCommand::Interrupt) {
-      pc_->RequestBreak();
+      DeliverInterrupt();
     }
   }
 }
@@ -242,7 +280,7 @@ void SdlHost::ScanForEndRequests() {
 void SdlHost::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      pc_->RequestQuit();
+      DeliverQuit();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.windowID == display_->WindowId()) {
@@ -253,17 +291,18 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       if (focused_) HandleKeyDown(event.key);
       Trace(TraceEvent::Input);
       break;
+    // While a script plays, the player's typing and mouse do not reach the program.
     case SDL_TEXTINPUT:
-      if (focused_) HandleText(event.text);
+      if (focused_ && !player_) HandleText(event.text);
       Trace(TraceEvent::Input);
       break;
     case SDL_MOUSEMOTION:
-      HandleMotion(event.motion);
+      if (!player_) HandleMotion(event.motion);
       Trace(TraceEvent::Input);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      HandleButton(event.button);
+      if (!player_) HandleButton(event.button);
       Trace(TraceEvent::Input);
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -279,7 +318,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
 void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      pc_->RequestQuit();
+      DeliverQuit();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: {
       focused_ = true;
@@ -288,10 +327,10 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
       int x = 0;
       int y = 0;
       SDL_GetMouseState(&x, &y);
-      if (SDL_GetMouseFocus() == display_->Window()) {
+      if (!player_ && SDL_GetMouseFocus() == display_->Window()) {
         // The pointer may have moved over the window while it was in the background.
         const MouseUnits units = MouseFromWindow(display_->PictureInWindow(), x, y);
-        pc_->mouseDriver.DeviceMoved(units.x, units.y);
+        DeliverMove(units.x, units.y);
         UpdateHostPointer(x, y);
       }
       break;
@@ -319,10 +358,10 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& event) {
     case KeyCommand::None:
       return;
     case KeyCommand::Key:
-      (void)pc_->keyboard.Push(down.key);
+      if (!player_) DeliverKey(down.key);
       break;
     case KeyCommand::Interrupt:
-      pc_->RequestBreak();
+      DeliverInterrupt();
       break;
     case KeyCommand::ToggleFullScreen:
       if (event.repeat == 0) {
@@ -341,7 +380,7 @@ void SdlHost::HandleText(const SDL_TextInputEvent& event) {
     return;
   }
   for (Key& key : TranslateText(event.text)) {
-    (void)pc_->keyboard.Push(std::move(key));
+    DeliverKey(key);
   }
 }
 
@@ -360,7 +399,7 @@ void SdlHost::HandleMotion(const SDL_MouseMotionEvent& event) {
     }
   }
   const MouseUnits units = MouseFromWindow(display_->PictureInWindow(), event.x, event.y);
-  pc_->mouseDriver.DeviceMoved(units.x, units.y);
+  DeliverMove(units.x, units.y);
   ApplyWarp();
 }
 
@@ -405,7 +444,86 @@ void SdlHost::LoseFocus() {
   }
 }
 
-void SdlHost::SendButtons() { pc_->mouseDriver.SetDeviceButtons(heldButtons_ & ~swallowedButtons_); }
+void SdlHost::SendButtons() {
+  if (!player_) {
+    DeliverButtons(heldButtons_ & ~swallowedButtons_);
+  }
+}
+
+void SdlHost::DeliverKey(const Key& key) {
+  (void)pc_->keyboard.Push(key);
+  if (recorder_) {
+    recorder_->KeyTyped(key, NowNs(), pollPoints_);
+  }
+}
+
+void SdlHost::DeliverInterrupt() {
+  pc_->RequestBreak();
+  if (recorder_) {
+    recorder_->Interrupt(NowNs(), pollPoints_);
+  }
+}
+
+void SdlHost::DeliverMove(int x, int y) {
+  pc_->mouseDriver.DeviceMoved(x, y);
+  if (recorder_) {
+    recorder_->Moved(x, y, NowNs(), pollPoints_);
+  }
+}
+
+void SdlHost::DeliverButtons(int buttons) {
+  pc_->mouseDriver.SetDeviceButtons(buttons);
+  if (recorder_) {
+    recorder_->ButtonsHeld(buttons, NowNs(), pollPoints_);
+  }
+}
+
+void SdlHost::DeliverQuit() {
+  pc_->RequestQuit();
+  quitRequested_ = true;
+}
+
+void SdlHost::ScriptKey(const KeyStroke& stroke) {
+  if (stroke.interrupt) {
+    DeliverInterrupt();
+  } else {
+    DeliverKey(stroke.key);
+  }
+}
+
+void SdlHost::ScriptMove(int x, int y) { DeliverMove(x, y); }
+
+void SdlHost::ScriptButtons(int buttons) { DeliverButtons(buttons); }
+
+void SdlHost::ScriptClock(std::int32_t hundredths) { pinnedTimeOfDay_ = hundredths; }
+
+void SdlHost::ScriptQuit() { DeliverQuit(); }
+
+void SdlHost::PlayScript() {
+  if (!player_) {
+    return;
+  }
+  const std::int64_t now = NowNs();
+  if (!pc_->keyboard.Empty() || pc_->toneTimer.Running() ||
+      pc_->video.generation != quietVideo_ || pc_->mouseDriver.Generation() != quietPointer_) {
+    quietSinceNs_ = now;
+    quietVideo_ = pc_->video.generation;
+    quietPointer_ = pc_->mouseDriver.Generation();
+  }
+  player_->Play(*this, now, now - quietSinceNs_, pollPoints_);
+}
+
+Uint32 SdlHost::MsUntilScriptDue() {
+  if (!player_ || player_->Finished()) {
+    return kIdleWaitMs;
+  }
+  const std::optional<std::int64_t> ns = player_->NsUntilDue(NowNs());
+  if (!ns) {
+    return kBusyWaitMs;  // settling: look again soon
+  }
+  // Rounded up: waking a little late is better than waking early and sleeping again.
+  return static_cast<Uint32>(std::min<std::int64_t>((*ns + 999'999) / 1'000'000, kIdleWaitMs));
+}
 
 void SdlHost::ApplyWarp() {
   int x = 0;
@@ -414,8 +532,8 @@ void SdlHost::ApplyWarp() {
     return;
   }
   // The host pointer is moved only while it is over the focused window: never pulled in from
-  // elsewhere on the desktop.
-  if (!focused_ || SDL_GetMouseFocus() != display_->Window()) {
+  // elsewhere on the desktop. A replay leaves the player's pointer alone.
+  if (player_ || !focused_ || SDL_GetMouseFocus() != display_->Window()) {
     return;
   }
   const WindowPoint point = WindowFromMouse(display_->PictureInWindow(), MouseUnits{x, y});

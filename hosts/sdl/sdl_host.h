@@ -8,20 +8,27 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "hosts/common/realtime_tone_driver.h"
 #include "hosts/sdl/click_keeper.h"
 #include "hosts/sdl/picture_rect.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_display.h"
+#include "hosts/sdl/session_player.h"
+#include "hosts/sdl/session_recorder.h"
 #include "hosts/sdl/terminal_screen.h"
+#include "hosts/sdl/window_options.h"
 #include "platform/host.h"
 
 namespace picswap {
 
-class SdlHost final : public Host {
+class SdlHost final : public Host, private ScriptedInput {
  public:
-  SdlHost();
+  // player: a script whose input replaces the player's; record: where the session is written as
+  // a script, or nullptr.
+  explicit SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> player = nullptr,
+                   std::ostream* record = nullptr);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -60,6 +67,25 @@ class SdlHost final : public Host {
   void UpdateHostPointer(int windowX, int windowY);
   void SendButtons();
 
+  // Every input reaches the program through these, and is recorded there.
+  void DeliverKey(const Key& key);
+  void DeliverInterrupt();
+  void DeliverMove(int x, int y);
+  void DeliverButtons(int buttons);
+  void DeliverQuit();
+  void ScriptKey(const KeyStroke& stroke) override;
+  void ScriptMove(int x, int y) override;
+  void ScriptButtons(int buttons) override;
+  void ScriptClock(std::int32_t hundredths) override;
+  void ScriptQuit() override;
+  // Gives the program what the script holds for now.
+  void PlayScript();
+  [[nodiscard]] Uint32 MsUntilScriptDue();
+
+  // The time of day the program reads: the local time, moved by a replay's clock.
+  [[nodiscard]] std::int32_t WithClockOffset(std::int32_t local) const;
+  [[nodiscard]] static std::int32_t LocalTimeOfDay();
+
   [[nodiscard]] bool PresentPending() const;
   [[nodiscard]] Uint32 MsUntilPresentDue() const;
   void PresentIfDue();
@@ -69,7 +95,18 @@ class SdlHost final : public Host {
   // Opens the audio device while tones play and closes it in long silences.
   void FollowToneTimer();
 
+  WindowOptions options_;
   Pc* pc_ = nullptr;
+  std::unique_ptr<SessionPlayer> player_;
+  std::ostream* recordStream_;
+  std::unique_ptr<SessionRecorder> recorder_;
+  std::uint64_t pollPoints_ = 0;  // poll points of the program so far (polls and tone waits)
+  bool quitRequested_ = false;
+  std::int32_t clockOffset_ = 0;  // hundredths added to the local time of day
+  std::optional<std::int32_t> pinnedTimeOfDay_;  // what the next clock read gives
+  // Since when the program has been quiet, for a script's settle.
+  std::int64_t quietSinceNs_ = 0;
+  std::uint64_t quietVideo_ = 0, quietPointer_ = 0;
   std::unique_ptr<RealtimeToneDriver> toneDriver_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlDisplay> display_;

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// Plays a script of the headless protocol back in the window at real speed.
+#include "hosts/sdl/session_player.h"
+
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/run_headless.h"
+
+namespace picswap {
+
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+// "--clock HH:MM:SS.cc" in a comment line (the recorder's header).
+std::optional<std::int32_t> HeaderClock(const std::string& line) {
+  const std::string flag = "--clock ";
+  const std::size_t at = line.find(flag);
+  if (line.empty() || line.front() != '#' || at == std::string::npos) {
+    return std::nullopt;
+  }
+  return ParseClock(std::string_view(line).substr(at + flag.size(), 11));
+}
+
+}  // namespace
+
+std::unique_ptr<SessionPlayer> SessionPlayer::Load(const std::filesystem::path& file,
+                                                   std::string& why) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = "cannot read " + file.string();
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto player = FromText(text.str(), why);
+  if (!player) {
+    why = file.string() + ": " + why;
+  }
+  return player;
+}
+
+std::unique_ptr<SessionPlayer> SessionPlayer::FromText(const std::string& text, std::string& why) {
+  std::vector<Command> commands;
+  std::optional<std::int32_t> start;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (commands.empty() && !start) {
+      start = HeaderClock(line);
+    }
+    const ParseResult parsed = ParseCommand(line);
+    if (const auto* error = std::get_if<ParseError>(&parsed)) {
+      why = "line " + std::to_string(number) + ": " + error->message;
+      return nullptr;
+    }
+    commands.push_back(std::get<Command>(parsed));
+  }
+  return std::unique_ptr<SessionPlayer>(new SessionPlayer(std::move(commands), start));
+}
+
+void SessionPlayer::Play(ScriptedInput& input, std::int64_t nowNs, std::int64_t quietNs,
+                         std::uint64_t pollPoint) {
+  while (!Finished() && Step(input, nowNs, quietNs, pollPoint)) {
+  }
+}
+
+std::optional<std::int64_t> SessionPlayer::NsUntilDue(std::int64_t nowNs) const {
+  if (Finished() || settleStartNs_) {
+    return std::nullopt;
+  }
+  return readyAtNs_ > nowNs ? readyAtNs_ - nowNs : 0;
+}
+
+bool SessionPlayer::Step(ScriptedInput& input, std::int64_t nowNs, std::int64_t quietNs,
+                         std::uint64_t pollPoint) {
+  if (nowNs < readyAtNs_) {
+    return false;
+  }
+  const Command& command = commands_[next_];
+  if (command.kind == CommandKind::Press || command.kind == CommandKind::Release) {
+    if (buttonsChangedAt_ && pollPoint - *buttonsChangedAt_ < kPollsBetweenButtons) {
+      return false;
+    }
+    buttonsChangedAt_ = pollPoint;
+  }
+  switch (command.kind) {
+    case CommandKind::Run:
+      // From where the script stood, not from now: the script's times stay those it was
+      // recorded at, however late a poll comes.
+      readyAtNs_ += command.milliseconds * kNsPerMs;
+      break;
+    case CommandKind::Settle:
+      if (!settleStartNs_) {
+        settleStartNs_ = nowNs;
+      }
+      if (quietNs < kSettleQuietNs && nowNs - *settleStartNs_ < command.milliseconds * kNsPerMs) {
+        return false;
+      }
+      settleStartNs_.reset();
+      readyAtNs_ = nowNs;
+      break;
+    case CommandKind::Key:
+    case CommandKind::Type:
+      for (const KeyStroke& stroke : command.keys) {
+        input.ScriptKey(stroke);
+      }
+      break;
+    case CommandKind::Move:
+      input.ScriptMove(command.x, command.y);
+      break;
+    case CommandKind::Press:
+      buttons_ |= command.button;
+      input.ScriptButtons(buttons_);
+      break;
+    case CommandKind::Release:
+      buttons_ &= ~command.button;
+      input.ScriptButtons(buttons_);
+      break;
+    case CommandKind::Clock:
+      input.ScriptClock(command.timeOfDay);
+      break;
+    case CommandKind::Quit:
+      input.ScriptQuit();
+      break;
+    default:
+      break;  // reads of the display and comments
+  }
+  ++next_;
+  return true;
+}
+
+}  // namespace picswap

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// What the command line asks of the window.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace picswap {
+
+struct WindowOptions {
+  std::filesystem::path dataDirectory = ".";
+  bool fullscreen = false;  // start on the whole desktop
+  int scale = 0;            // the window this many times 320 x 240 (or 320 x 200); 0: remembered
+  bool squarePixels = false;  // one window point a pixel each way, no 4:3 shape
+  bool mute = false;          // no audio device at all
+  std::optional<std::filesystem::path> recordFile;
+  std::optional<std::filesystem::path> replayFile;
+};
+
+}  // namespace picswap
