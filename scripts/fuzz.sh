@@ -4,7 +4,8 @@
 # of each. A finding stops the run with the crashing input saved in the work folder.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 60 seconds, every target)
 # Environment: FUZZ_BUILD (build folder, default build-fuzz), FUZZ_WORK (where the corpora grow
-# and findings land, default FUZZ_BUILD/fuzz-work).
+# and findings land, default FUZZ_BUILD/fuzz-work), FUZZ_SEED (a fixed random seed, so that a short
+# run tries the same inputs every time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +35,11 @@ max_len() {
   esac
 }
 
+seed_option=()
+if [ -n "${FUZZ_SEED:-}" ]; then
+  seed_option=(-seed="$FUZZ_SEED")
+fi
+
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 status=0
@@ -43,7 +49,7 @@ for target in "${targets[@]}"; do
   log="$work/$target.log"
   if (cd "$work" && "$OLDPWD/$build/fuzz/fuzz_$target" "$corpus" "$OLDPWD/fuzz/corpus/$target" \
       -max_total_time="$seconds" -max_len="$(max_len "$target")" -rss_limit_mb=4096 \
-      -print_final_stats=1 >"$log" 2>&1); then
+      -print_final_stats=1 "${seed_option[@]}" >"$log" 2>&1); then
     result=ok
   else
     result="FINDING (see $log and $work/crash-*)"

@@ -19,7 +19,8 @@ build_and_test() {
 build_and_test build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address,undefined
 # The fuzz targets (clang and libFuzzer), each run briefly from its seeds so that a regression
-# in the handling of bad input shows; scripts/fuzz.sh runs them longer on demand.
-bash scripts/fuzz.sh 20
+# in the handling of bad input shows (with a fixed seed, so the run is the same every time);
+# scripts/fuzz.sh runs them longer on demand.
+FUZZ_SEED=1 bash scripts/fuzz.sh 20
 build_and_test build-tsan "_thread_test" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=thread \
   -DPICSWAP_WITH_SDL=OFF
