@@ -10,14 +10,16 @@
 # and /usr/bin/time (Debian: xvfb xdotool x11-utils imagemagick time).
 #
 # Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
-# BENCH_GESTURES, the clicks and keys whose effect is timed (default 36); BENCH_KEEP=1 keeps the
+# BENCH_GESTURES, the clicks and keys whose effect is timed (default 40); BENCH_CLICK_HOLD, how long
+# a click holds the button (default 0.1 s); BENCH_LAUNCHES, the launches whose first frame is
+# timed (default 7); BENCH_KEEP=1 keeps the
 # working directory with the traces. SDL_* variables reach the window host (e.g. SDL_RENDER_DRIVER).
 set -Eeuo pipefail
 trap 'echo "run_benchmarks.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sample_seconds=${BENCH_SECONDS:-10}
-gestures=${BENCH_GESTURES:-36}
+gestures=${BENCH_GESTURES:-40}
 targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp bench_sdl_trace_probe)
 
 declare -A figure    # name -> measured value as printed
@@ -274,7 +276,7 @@ pause() { sleep "${1:-0.8}"; }
 # two readings of the buttons, and the program would miss it.
 click() {
   xdotool mousedown 1
-  sleep 0.08
+  sleep "${BENCH_CLICK_HOLD:-0.1}"
   xdotool mouseup 1
 }
 
@@ -308,6 +310,7 @@ timed_gestures() {
 measure_window() {
   echo "Window host under Xvfb ($sample_seconds s a waiting state) ..." >&2
   start_xvfb
+  measure_first_frames
   launch_window_host
   pause 2
   sample_cpu title
@@ -339,21 +342,64 @@ measure_window() {
 
 # --- The window host's trace -----------------------------------------------------------------------
 
+# The window host's own trace when it writes one, else the probe's.
+chosen_trace() {  # host trace, probe trace
+  if [ -s "$1" ]; then echo "$1"; else echo "$2"; fi
+}
+
+# Start-up: a warm-up launch (a fresh X server answers its first client slowly), then launches
+# that each end at the first frame presented.
+measure_first_frames() {
+  local launches=${BENCH_LAUNCHES:-7} n
+  echo "First frames ($launches launches) ..." >&2
+  launch_once warmup
+  for n in $(seq "$launches"); do
+    launch_once "$n"
+  done
+  local stamp trace from_start="" from_launch=""
+  for n in $(seq "$launches"); do
+    stamp=$(cut -d ' ' -f 1 "$work/launch-$n.stamp")
+    trace=$(chosen_trace "$work/launch-$n.trace" "$work/launch-$n.probe")
+    from_start+=$(awk '$2 == "start" && !s { s = $1 } $2 == "present" { printf "%.1f\n", ($1 - s) / 1e6; exit }' \
+      "$trace")$'\n'
+    from_launch+=$(awk -v l="$stamp" '$2 == "present" { printf "%.1f\n", ($1 - l) / 1e6; exit }' \
+      "$trace")$'\n'
+  done
+  figure[first_frame]=$(median_and_worst <<<"$from_start")
+  figure[first_frame_launch]=$(median_and_worst <<<"$from_launch")
+  detail[first_frames]="First frames over $launches launches, ms from the host's start: \
+$(echo $from_start); from the launch: $(echo $from_launch)."
+}
+
+# "median / worst" of the numbers on standard input, one a line.
+median_and_worst() {
+  sort -n | awk 'NF { v[++n] = $1 } END { if (n) printf "%.1f / %.1f", v[int((n + 1) / 2)], v[n] }'
+}
+
+launch_once() {
+  local tag=$1 dir pid deadline=$((SECONDS + 20))
+  dir=$(data_dir "launch-$tag")
+  (cd "$dir" && SDL_AUDIODRIVER=dummy PICSWAP_TRACE=$work/launch-$tag.trace \
+    LD_PRELOAD=$bench/libbench_sdl_trace_probe.so PICSWAP_PROBE_TRACE=$work/launch-$tag.probe \
+    exec "$bench/bench_launch_stamp" "$work/launch-$tag.stamp" "$picswap" --data-dir "$dir" \
+    </dev/null >/dev/null 2>&1) &
+  pid=$!
+  until grep -qs ' present$' "$work/launch-$tag.trace" "$work/launch-$tag.probe"; do
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.02
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 read_trace() {
-  if [ -s "$trace" ]; then
-    detail[trace]="First frame and input figures from the window host's own trace (PICSWAP_TRACE)."
-  else
-    trace=$work/probe.txt
+  trace=$(chosen_trace "$trace" "$work/probe.txt")
+  if [ "$trace" = "$work/probe.txt" ]; then
     detail[trace]="First frame and input figures from the probe preloaded into SDL \
-(bench/sdl_probe): the window host writes no trace of its own yet."
+(bench/sdl_probe): the window host wrote no trace of its own (PICSWAP_TRACE)."
+  else
+    detail[trace]="First frame and input figures from the window host's own trace (PICSWAP_TRACE)."
   fi
-  local launch
-  launch=$(awk '{ print $1; exit }' "$work/launch.txt")
-  figure[first_frame]=$(awk '
-    $2 == "start" && !start { start = $1 }
-    $2 == "present" { printf "%.1f", ($1 - start) / 1e6; exit }' "$trace")
-  figure[first_frame_launch]=$(awk -v launch="$launch" '
-    $2 == "present" { printf "%.1f", ($1 - launch) / 1e6; exit }' "$trace")
   # A gesture's effect is the first frame presented after the first input event that follows its
   # mark. The menu key is not timed: the loading tones of the puzzle start pace it on purpose.
   awk '
@@ -402,6 +448,8 @@ row() {  # figure, measured, goal, met
 
 or_none() { echo "${1:-not measured}"; }
 
+worst_of() { sed -n 's|.* / ||p' <<<"$1"; }
+
 print_table() {
   local frame_ms=16.7
   echo
@@ -427,12 +475,12 @@ print_table() {
     "$(verdict "${figure[tone_ratio]}" "<=" 1.01)"
   row "Tone pacing: CPU while the tones pace the program" "${figure[tone_cpu]} % of one core" \
     "none set" "n/a"
-  row "First frame: start of the process → first frame presented" \
+  row "First frame: host start → first frame presented, median / worst" \
     "$(or_none "${figure[first_frame]:+${figure[first_frame]} ms}")" "≤ 150 ms" \
-    "$(verdict "${figure[first_frame]:-}" "<=" 150)"
-  row "First frame: launch → first frame presented" \
+    "$(verdict "$(worst_of "${figure[first_frame]:-}")" "<=" 150)"
+  row "First frame: launch of the process → first frame presented, median / worst" \
     "$(or_none "${figure[first_frame_launch]:+${figure[first_frame_launch]} ms}")" "≤ 150 ms" \
-    "$(verdict "${figure[first_frame_launch]:-}" "<=" 150)"
+    "$(verdict "$(worst_of "${figure[first_frame_launch]:-}")" "<=" 150)"
   row "Input → frame showing its effect, median (${figure[input_count]:-0} moves, clicks, keys)" \
     "$(or_none "${figure[input_median]:+${figure[input_median]} ms}")" "≤ $frame_ms ms" \
     "$(verdict "${figure[input_median]:-}" "<=" $frame_ms)"
@@ -452,7 +500,7 @@ print_table() {
   done
   echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
   local key
-  for key in input first_picture game window_rss trace; do
+  for key in input first_frames first_picture game window_rss trace; do
     [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
   done
   return 0
