@@ -122,6 +122,9 @@ KeyDown TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
   if (alt && IsEnter(keycode)) {
     return Command(KeyCommand::ToggleFullScreen);
   }
+  if (keycode == SDLK_PRINTSCREEN || (ctrl && keycode == SDLK_F5)) {
+    return Command(KeyCommand::Screenshot);
+  }
   if (ctrl && (modifiers & KMOD_ALT) == 0) {
     const KeyDown withCtrl = TranslateWithCtrl(keycode);
     if (withCtrl.command != KeyCommand::None) {

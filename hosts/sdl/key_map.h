@@ -17,6 +17,7 @@ enum class KeyCommand {
   Key,               // a key for the type-ahead
   Interrupt,         // Ctrl+C or Ctrl+Break: the program's interrupt key
   ToggleFullScreen,  // Alt+Enter: the window's own, never seen by the program
+  Screenshot,        // PrintScreen or Ctrl+F5: the window's own, never seen by the program
 };
 
 struct KeyDown {

@@ -13,6 +13,7 @@
 #include "hosts/common/frame_renderer.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/key_map.h"
+#include "hosts/sdl/screenshot.h"
 #include "hosts/sdl/trace.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
@@ -363,6 +364,11 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& event) {
     case KeyCommand::Interrupt:
       DeliverInterrupt();
       break;
+    case KeyCommand::Screenshot:
+      if (event.repeat == 0) {
+        TakeScreenshot();
+      }
+      break;
     case KeyCommand::ToggleFullScreen:
       if (event.repeat == 0) {
         display_->ToggleFullScreen();
@@ -441,6 +447,18 @@ void SdlHost::LoseFocus() {
   if (hostPointerHidden_) {
     SDL_ShowCursor(SDL_ENABLE);
     hostPointerHidden_ = false;
+  }
+}
+
+void SdlHost::TakeScreenshot() {
+  const auto files = SaveScreenshot(RenderFrame(pc_->video, pc_->mouseDriver),
+                                    options_.dataDirectory);
+  if (files) {
+    std::cout << "picswap: saved " << files->raw.string() << " and "
+              << files->shaped.filename().string() << std::endl;
+  } else {
+    std::cerr << "picswap: cannot save a screenshot in " << options_.dataDirectory.string()
+              << "\n";
   }
 }
 

@@ -66,6 +66,8 @@ class SdlHost final : public Host, private ScriptedInput {
   void ApplyWarp();
   void UpdateHostPointer(int windowX, int windowY);
   void SendButtons();
+  // PrintScreen: what the player sees, into the data directory.
+  void TakeScreenshot();
 
   // Every input reaches the program through these, and is recorded there.
   void DeliverKey(const Key& key);

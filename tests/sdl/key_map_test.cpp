@@ -58,6 +58,10 @@ const std::vector<KeyCase>& KeyCases() {
       {"AltZ", SDLK_z, KMOD_RALT, KeyCommand::Key, ScanKey(44)},
       {"AltEnter", SDLK_RETURN, KMOD_LALT, KeyCommand::ToggleFullScreen, Key{}},
       {"AltKeypadEnter", SDLK_KP_ENTER, KMOD_RALT, KeyCommand::ToggleFullScreen, Key{}},
+      {"PrintScreen", SDLK_PRINTSCREEN, KMOD_NONE, KeyCommand::Screenshot, Key{}},
+      {"ShiftedPrintScreen", SDLK_PRINTSCREEN, KMOD_LSHIFT, KeyCommand::Screenshot, Key{}},
+      {"CtrlF5", SDLK_F5, KMOD_RCTRL, KeyCommand::Screenshot, Key{}},
+      {"F5AloneIsF5", SDLK_F5, KMOD_NONE, KeyCommand::Key, ScanKey(63)},
       // AltGr types characters; they come as text.
       {"AltGrIsMode", SDLK_q, KMOD_RALT | KMOD_MODE, KeyCommand::None, Key{}},
       {"AltGrIsCtrlAlt", SDLK_q, KMOD_LCTRL | KMOD_RALT, KeyCommand::None, Key{}},
