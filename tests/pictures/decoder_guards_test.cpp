@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The converter's checks before the decoder: a JPEG Huffman table of more than 256 symbols (the
-// decoder would write past its arrays) and a PNG whose first image data chunk is empty (the decoder
-// would copy to a null pointer) are refused, found where the decoder finds them.
+// decoder would write past its arrays), a JPEG scan that decodes with a table never defined (the
+// decoder would read memory it never set up) and a PNG whose first image data chunk is empty (the
+// decoder would copy to a null pointer) are refused, found where the decoder finds them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,10 +35,11 @@ Bytes Segment(std::uint8_t marker, const Bytes& body) {
                body});
 }
 
-// One table of class and number 0 giving `symbols` symbols of code length 16 (sixteen counts,
-// the last two carrying the sum), then the symbols.
-Bytes Table(int symbols) {
+// One table of the class and number given (DC 0 by default) holding `symbols` symbols of code
+// lengths 15 and 16, then the symbols.
+Bytes Table(int symbols, std::uint8_t classAndNumber = 0x00) {
   Bytes table(17, 0);
+  table[0] = classAndNumber;
   table[16] = static_cast<std::uint8_t>(std::min(symbols, 255));
   table[15] = static_cast<std::uint8_t>(symbols - table[16]);
   table.resize(table.size() + symbols, 0);
@@ -52,6 +54,7 @@ TEST(JpegTables, TablesOfMoreThan256SymbolsAreFoundWhereverTheDecoderMeetsThem) 
   // An APP segment whose payload holds the bytes of a DHT marker: it is skipped, not read.
   Bytes hiddenInApp{0xFF, 0xC4, 0x01, 0x13, 0x00};
   hiddenInApp.resize(40, 0xFF);
+  const Bytes tables = Segment(0xC4, Join({Table(2, 0x00), Table(2, 0x10)}));
   const Bytes scan = Join({Segment(0xDA, {1, 1, 0, 0, 63, 0}), {0x12, 0xFF, 0x00, 0x34, 0xFF,
                                                                 0xD0, 0x56}});
   struct Case {
@@ -67,14 +70,46 @@ TEST(JpegTables, TablesOfMoreThan256SymbolsAreFoundWhereverTheDecoderMeetsThem) 
       {"fill bytes and junk before the marker", Join({kStart, {0x00, 0x17, 0xFF, 0xFF}, tooLarge}),
        false},
       {"DHT bytes inside an APP segment", Join({kStart, Segment(0xE1, hiddenInApp), kEnd}), true},
-      {"after a scan's coded data", Join({kStart, scan, tooLarge, kEnd}), false},
+      {"after a scan's coded data", Join({kStart, tables, scan, tooLarge, kEnd}), false},
       {"after the end of the image", Join({kStart, kEnd, tooLarge}), true},
       {"start marker after fill bytes", Join({{0xFF, 0xFF}, kStart, tooLarge}), false},
       {"cut off inside the counts", Join({kStart, {0xFF, 0xC4, 0x01, 0x13, 0x00, 0xFF}}), true},
       {"not a JPEG file", Join({{0x89, 'P', 'N', 'G'}, tooLarge}), true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(JpegHuffmanTablesFit(c.file), c.fits) << c.what;
+    EXPECT_EQ(JpegHuffmanTablesSound(c.file), c.fits) << c.what;
+  }
+}
+
+// A scan with components using DC table 1 and AC table 2, its spectral start and approximation.
+Bytes ScanUsingTables(std::uint8_t spectralStart, std::uint8_t approximation) {
+  return Segment(0xDA, {1, 1, 0x12, spectralStart, 63, approximation});
+}
+
+TEST(JpegTables, AScanMayDecodeOnlyWithTablesDefinedBeforeIt) {
+  const Bytes dc1 = Segment(0xC4, Table(2, 0x01));
+  const Bytes ac2 = Segment(0xC4, Table(2, 0x12));
+  const Bytes baseline = Segment(0xC0, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+  const Bytes progressive = Segment(0xC2, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"sequential, both defined", Join({kStart, baseline, dc1, ac2, ScanUsingTables(0, 0)}), true},
+      {"sequential, no AC table", Join({kStart, baseline, dc1, ScanUsingTables(0, 0)}), false},
+      {"sequential, AC table after the scan",
+       Join({kStart, baseline, dc1, ScanUsingTables(0, 0), ac2}), false},
+      {"progressive DC, no AC table", Join({kStart, progressive, dc1, ScanUsingTables(0, 0)}), true},
+      {"progressive DC, no DC table", Join({kStart, progressive, ac2, ScanUsingTables(0, 0)}), false},
+      {"progressive DC refinement, no tables", Join({kStart, progressive, ScanUsingTables(0, 0x10)}),
+       true},
+      {"progressive AC, no AC table", Join({kStart, progressive, dc1, ScanUsingTables(1, 0)}), false},
+      {"progressive AC, AC table", Join({kStart, progressive, ac2, ScanUsingTables(1, 0)}), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JpegHuffmanTablesSound(c.file), c.sound) << c.what;
   }
 }
 
@@ -112,8 +147,9 @@ TEST(DecoderGuards, TheFuzzersFindingsAreRefusedWithAReason) {
   const std::filesystem::path dir =
       std::filesystem::path(PICSWAP_SOURCE_DIR) / "tests" / "fixtures" / "fuzz" / "image_decode";
   const std::map<std::string, std::string> reasons = {
-      {"huffman-table-of-257-symbols.jpg", "a broken JPEG file (a Huffman table is too large)"},
+      {"huffman-table-of-257-symbols.jpg", "a broken JPEG file (a bad Huffman table)"},
       {"png-empty-first-image-data.png", "a PNG file whose first image data chunk is empty"},
+      {"jpeg-scan-with-undefined-table.jpg", "a broken JPEG file (a bad Huffman table)"},
   };
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);

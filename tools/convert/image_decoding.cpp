@@ -15,7 +15,7 @@ namespace picswap::convert {
 std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return "the file is empty";
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
-  if (!JpegHuffmanTablesFit(bytes)) return "a broken JPEG file (a Huffman table is too large)";
+  if (!JpegHuffmanTablesSound(bytes)) return "a broken JPEG file (a bad Huffman table)";
   if (PngFirstImageDataIsEmpty(bytes)) return "a PNG file whose first image data chunk is empty";
   return "";
 }
