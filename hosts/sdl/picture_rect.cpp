@@ -28,23 +28,27 @@ int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
 }  // namespace
 
 PictureRect FitPicture(int windowWidth, int windowHeight) {
-  if (windowWidth <= 0 || windowHeight <= 0) {
+  return FitPicture(windowWidth, windowHeight, PictureShape{kAspectWidth, kAspectHeight});
+}
+
+PictureRect FitPicture(int windowWidth, int windowHeight, PictureShape shape) {
+  if (windowWidth <= 0 || windowHeight <= 0 || shape.width <= 0 || shape.height <= 0) {
     return PictureRect{};
   }
   const std::int64_t w = windowWidth;
   const std::int64_t h = windowHeight;
   PictureRect rect;
-  if (w * kAspectHeight > h * kAspectWidth) {
-    // Wider than 4:3: full height, bars left and right.
+  if (w * shape.height > h * shape.width) {
+    // Wider than the shape: full height, bars left and right.
     rect.height = windowHeight;
-    rect.width = static_cast<int>(std::max<std::int64_t>((h * kAspectWidth * 2 + kAspectHeight) /
-                                                             (kAspectHeight * 2),
+    rect.width = static_cast<int>(std::max<std::int64_t>((h * shape.width * 2 + shape.height) /
+                                                             (shape.height * 2),
                                                          1));
   } else {
-    // Taller than (or exactly) 4:3: full width, bars above and below.
+    // Taller than (or exactly) the shape: full width, bars above and below.
     rect.width = windowWidth;
-    rect.height = static_cast<int>(std::max<std::int64_t>((w * kAspectHeight * 2 + kAspectWidth) /
-                                                              (kAspectWidth * 2),
+    rect.height = static_cast<int>(std::max<std::int64_t>((w * shape.height * 2 + shape.width) /
+                                                              (shape.width * 2),
                                                           1));
   }
   rect.x = (windowWidth - rect.width) / 2;

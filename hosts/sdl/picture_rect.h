@@ -26,6 +26,16 @@ struct PictureRect {
 // without area (a minimised one).
 [[nodiscard]] PictureRect FitPicture(int windowWidth, int windowHeight);
 
+// The shape the picture is shown in: 4:3 like a PC monitor, or 320:200 with square pixels.
+struct PictureShape {
+  int width = kAspectWidth;
+  int height = kAspectHeight;
+};
+inline constexpr PictureShape kMonitorShape{kAspectWidth, kAspectHeight};
+inline constexpr PictureShape kSquarePixelShape{8, 5};
+// The largest rectangle of that shape centred in the window.
+[[nodiscard]] PictureRect FitPicture(int windowWidth, int windowHeight, PictureShape shape);
+
 [[nodiscard]] bool Contains(const PictureRect& rect, int x, int y);
 
 struct MouseUnits {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "hosts/common/window_icon.h"
+
 namespace picswap {
 
 namespace {
@@ -12,17 +14,29 @@ namespace {
 constexpr int kLargestDefaultScale = 3;
 constexpr int kFallbackRefreshHz = 60;
 
-// The window's first size: the largest of 1x to 3x the 4:3 display (320 x 240 points a step)
-// that fits on the desktop.
-void DefaultWindowSize(int& width, int& height) {
+// The window's first size: the largest of 1x to 3x the display (320 x 240 points a step in the
+// 4:3 shape, 320 x 200 with square pixels) that fits on the desktop.
+void DefaultWindowSize(PictureShape shape, int& width, int& height) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
+  const int stepHeight = 320 * shape.height / shape.width;
   int scale = kLargestDefaultScale;
-  while (scale > 1 && (320 * scale > usable.w || 240 * scale > usable.h)) {
+  while (scale > 1 && (320 * scale > usable.w || stepHeight * scale > usable.h)) {
     --scale;
   }
   width = 320 * scale;
-  height = 240 * scale;
+  height = stepHeight * scale;
+}
+
+void SetIcon(SDL_Window* window) {
+  // SDL only reads the pixels, and copies them before this returns.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kWindowIconPixels.data()), kWindowIconSize, kWindowIconSize, 32,
+      kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon != nullptr) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 Uint32 RefreshIntervalMs(SDL_Window* window) {
@@ -43,14 +57,16 @@ void DestroyTexture(SDL_Texture*& texture) {
 
 }  // namespace
 
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& why) {
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayRequest& request, std::string& why) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return nullptr;
   }
-  int width = 0;
-  int height = 0;
-  DefaultWindowSize(width, height);
+  int width = request.width;
+  int height = request.height;
+  if (width <= 0 || height <= 0) {
+    DefaultWindowSize(request.shape, width, height);
+  }
   SDL_Window* window =
       SDL_CreateWindow("picswap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE);
@@ -59,7 +75,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, 320, 240);
+  SetIcon(window);
+  SDL_SetWindowMinimumSize(window, 320, 320 * request.shape.height / request.shape.width);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer == nullptr) {
     renderer = SDL_CreateRenderer(window, -1, 0);
@@ -70,11 +87,18 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<SdlDisplay>(new SdlDisplay(window, renderer));
+  auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(window, renderer, request.shape));
+  if (request.fullscreen) {
+    display->ToggleFullScreen();
+  }
+  return display;
 }
 
-SdlDisplay::SdlDisplay(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), frameIntervalMs_(RefreshIntervalMs(window)) {
+SdlDisplay::SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, PictureShape shape)
+    : window_(window),
+      renderer_(renderer),
+      frameIntervalMs_(RefreshIntervalMs(window)),
+      shape_(shape) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0) {
@@ -94,7 +118,16 @@ PictureRect SdlDisplay::PictureInWindow() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  return FitPicture(width, height);
+  return FitPicture(width, height, shape_);
+}
+
+void SdlDisplay::WindowedSize(int& width, int& height) const {
+  if (fullScreen_) {
+    width = windowedWidth_;
+    height = windowedHeight_;
+  } else {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
 }
 
 bool SdlDisplay::Visible() const {
@@ -164,7 +197,7 @@ void SdlDisplay::Show(const RgbImage& frame) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const PictureRect rect = FitPicture(outputWidth, outputHeight);
+  const PictureRect rect = FitPicture(outputWidth, outputHeight, shape_);
   if (rect.width > 0 && rect.height > 0) {
     DrawEnlarged(frame, rect);
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window and its presentation: the frame enlarged pixel for pixel, then fitted smoothly into
-// the 4:3 picture rectangle between black bars.
+// the picture rectangle (4:3, or 320:200 with square pixels) between black bars.
 #pragma once
 
 #include <SDL.h>
@@ -13,10 +13,20 @@
 
 namespace picswap {
 
+// How the window is to be opened.
+struct DisplayRequest {
+  int width = 0;  // the window's size; 0: the largest of 1x to 3x that fits on the desktop
+  int height = 0;
+  bool fullscreen = false;
+  PictureShape shape = kMonitorShape;
+};
+
 class SdlDisplay {
  public:
-  // Opens the window; nullptr when there is no display to open it on (the reason is in why).
-  [[nodiscard]] static std::unique_ptr<SdlDisplay> Open(std::string& why);
+  // Opens the window, titled and with the game's icon; nullptr when there is no display to open it
+  // on (the reason is in why).
+  [[nodiscard]] static std::unique_ptr<SdlDisplay> Open(const DisplayRequest& request,
+                                                        std::string& why);
   ~SdlDisplay();
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -35,9 +45,12 @@ class SdlDisplay {
   // Shortest time between two presentations: one refresh of the display.
   [[nodiscard]] Uint32 FrameIntervalMs() const { return frameIntervalMs_; }
   [[nodiscard]] bool Visible() const;
+  [[nodiscard]] bool FullScreen() const { return fullScreen_; }
+  // The window's size when it is not full screen.
+  void WindowedSize(int& width, int& height) const;
 
  private:
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer);
+  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, PictureShape shape);
   [[nodiscard]] bool PrepareSource(int width, int height);
   [[nodiscard]] bool PrepareEnlarged(int width, int height);
   void DrawEnlarged(const RgbImage& frame, const PictureRect& rect);
@@ -50,6 +63,7 @@ class SdlDisplay {
   int enlargedWidth_ = 0, enlargedHeight_ = 0;
   int maxTextureSize_ = 4096;
   Uint32 frameIntervalMs_ = 16;
+  PictureShape shape_;
   bool fullScreen_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0, windowedX_ = 0, windowedY_ = 0;
 };

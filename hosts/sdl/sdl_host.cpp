@@ -60,7 +60,10 @@ std::int64_t SteadyNs() {
 
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> player,
                  std::ostream* record)
-    : options_(options), player_(std::move(player)), recordStream_(record) {
+    : options_(options),
+      player_(std::move(player)),
+      recordStream_(record),
+      settingsFile_(WindowSettingsFile()) {
   // Full screen on the desktop stays up when the player switches to another window.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A click that brings the window to the front is not a click for the program.
@@ -167,6 +170,7 @@ void SdlHost::Finish(int /*status*/) {
   if (pc_ != nullptr) {
     pc_->toneTimer.Stop();
   }
+  RememberWindow();
   display_.reset();
 }
 
@@ -178,7 +182,7 @@ bool SdlHost::EnsureWindow() {
     return false;
   }
   std::string why;
-  display_ = SdlDisplay::Open(why);
+  display_ = SdlDisplay::Open(WindowRequest(), why);
   if (!display_) {
     // No display for the 256-colour mode: the program's error screen asks about the adapter.
     std::cerr << "picswap: cannot open a window: " << why << "\n";
@@ -189,6 +193,36 @@ bool SdlHost::EnsureWindow() {
   focused_ = (SDL_GetWindowFlags(display_->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
   windowDirty_ = true;
   return true;
+}
+
+DisplayRequest SdlHost::WindowRequest() const {
+  // The command line first, then what this player had last time.
+  DisplayRequest request;
+  request.shape = options_.squarePixels ? kSquarePixelShape : kMonitorShape;
+  const WindowSettings remembered =
+      settingsFile_ ? ReadWindowSettings(*settingsFile_) : WindowSettings{};
+  if (options_.scale > 0) {
+    request.width = 320 * options_.scale;
+    request.height = 320 * request.shape.height / request.shape.width * options_.scale;
+    request.fullscreen = options_.fullscreen;  // a size asked for is a window's
+  } else {
+    request.width = remembered.width;
+    request.height = remembered.height;
+    request.fullscreen = options_.fullscreen || remembered.fullscreen;
+  }
+  return request;
+}
+
+void SdlHost::RememberWindow() {
+  if (!display_ || !settingsFile_) {
+    return;
+  }
+  WindowSettings settings;
+  display_->WindowedSize(settings.width, settings.height);
+  settings.fullscreen = display_->FullScreen();
+  if (!WriteWindowSettings(*settingsFile_, settings)) {
+    std::cerr << "picswap: cannot write " << settingsFile_->string() << "\n";
+  }
 }
 
 void SdlHost::PollTerminal() {

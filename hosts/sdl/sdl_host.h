@@ -19,6 +19,7 @@
 #include "hosts/sdl/session_recorder.h"
 #include "hosts/sdl/terminal_screen.h"
 #include "hosts/sdl/window_options.h"
+#include "hosts/sdl/window_settings.h"
 #include "platform/host.h"
 
 namespace picswap {
@@ -44,6 +45,10 @@ class SdlHost final : public Host, private ScriptedInput {
   // The window comes with the first switch to the 256-colour mode; until then the terminal is
   // the screen. Returns false while there is no window.
   [[nodiscard]] bool EnsureWindow();
+  // The window as the command line and the remembered settings ask for it.
+  [[nodiscard]] DisplayRequest WindowRequest() const;
+  // Writes the window's size and full-screen state for the next run.
+  void RememberWindow();
   void PollTerminal();
 
   // Takes in the waiting events in order, up to a button release that must wait; first gathers
@@ -102,6 +107,7 @@ class SdlHost final : public Host, private ScriptedInput {
   std::unique_ptr<SessionPlayer> player_;
   std::ostream* recordStream_;
   std::unique_ptr<SessionRecorder> recorder_;
+  std::optional<std::filesystem::path> settingsFile_;
   std::uint64_t pollPoints_ = 0;  // poll points of the program so far (polls and tone waits)
   bool quitRequested_ = false;
   std::int32_t clockOffset_ = 0;  // hundredths added to the local time of day

@@ -36,6 +36,19 @@ TEST(FitPicture, CentresTheLargest4By3RectangleBetweenBlackBars) {
   }
 }
 
+// With square pixels the picture keeps the frame's own 320:200 shape.
+TEST(FitPicture, SquarePixelsKeepTheFramesOwnShape) {
+  const std::vector<FitCase> cases = {
+      {960, 600, {0, 0, 960, 600}},
+      {960, 720, {0, 60, 960, 600}},      // a 4:3 window: bars above and below
+      {1920, 1080, {96, 0, 1728, 1080}},  // wide: bars left and right
+  };
+  for (const FitCase& c : cases) {
+    EXPECT_EQ(FitPicture(c.windowWidth, c.windowHeight, kSquarePixelShape), c.expected)
+        << c.windowWidth << " x " << c.windowHeight;
+  }
+}
+
 struct MouseCase {
   PictureRect rect;
   int windowX;

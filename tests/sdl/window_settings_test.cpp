@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The remembered window settings: where they live, what is read back, and whole writes.
+#include "hosts/sdl/window_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/temp_data_dir.h"
+
+namespace picswap {
+namespace {
+
+TEST(WindowSettings, WrittenSettingsAreReadBackAndTheDirectoryIsMade) {
+  testing::TempDataDir dir;
+  const auto file = dir.Path() / "config" / "picswap" / "window.conf";
+  const WindowSettings settings{1280, 960, true};
+  ASSERT_TRUE(WriteWindowSettings(file, settings));
+  EXPECT_EQ(ReadWindowSettings(file), settings);
+  // Written again: replaced whole, and no temporary file is left beside it.
+  ASSERT_TRUE(WriteWindowSettings(file, WindowSettings{640, 480, false}));
+  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{640, 480, false}));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(WindowSettings, BadOrMissingValuesAreLeftUnknown) {
+  testing::TempDataDir dir;
+  struct Case {
+    const char* text;
+    WindowSettings expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"width 800\nheight 600\nfullscreen 0\n", {800, 600, false}},
+      {"width 800\n", {}},                                    // half a size is none
+      {"width 99999\nheight 600\n", {}},                      // out of range
+      {"width 100\nheight 600\nfullscreen 1\n", {0, 0, true}},  // too small
+      {"width -800\nheight 600\n", {}},
+      {"width 800 600\nheight 600\nfullscreen yes\n", {}},
+      {"colour blue\nwidth 1024\nheight 768\n", {1024, 768, false}},
+  };
+  for (const Case& c : cases) {
+    dir.Write("window.conf", c.text);
+    EXPECT_EQ(ReadWindowSettings(dir.File("window.conf")), c.expected) << c.text;
+  }
+  EXPECT_EQ(ReadWindowSettings(dir.File("missing.conf")), WindowSettings{});
+}
+
+TEST(WindowSettings, TheFileLivesInTheUsersConfigurationDirectory) {
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedConfig = oldConfig ? oldConfig : "";
+  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(WindowSettingsFile(), std::filesystem::path("/somewhere/config/picswap/window.conf"));
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", getenv("HOME") ? getenv("HOME") : "/home/player", 1);
+  EXPECT_EQ(WindowSettingsFile(),
+            std::filesystem::path(getenv("HOME")) / ".config" / "picswap" / "window.conf");
+  if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace picswap
