@@ -115,10 +115,8 @@ def images():
                                                  palette=b"\xff\x00\x00\x00\xff\x00\x00\x00\xff"))
     seed("convert_image", "grey-alpha-1x2.png", png(1, 2, 4, 8, [b"\x80\xff", b"\x10\x40"]))
     seed("convert_image", "grey-8x8.jpg", jpeg_grey_8x8())
+    # A BMP file: refused, as every format but PNG and JPEG.
     seed("convert_image", "bgr-2x2.bmp", bmp_2x2())
-    seed("convert_image", "one-pixel.gif",
-         b"GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
-         b",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;")
 
 
 if __name__ == "__main__":

@@ -150,6 +150,7 @@ TEST(DecoderGuards, TheFuzzersFindingsAreRefusedWithAReason) {
       {"huffman-table-of-257-symbols.jpg", "a broken JPEG file (a bad Huffman table)"},
       {"png-empty-first-image-data.png", "a PNG file whose first image data chunk is empty"},
       {"jpeg-scan-with-undefined-table.jpg", "a broken JPEG file (a bad Huffman table)"},
+      {"pnm-header-number-overflow.ppm", "not a PNG or JPEG file"},
   };
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Decoding a PNG or JPEG file (and the other formats stb_image reads) into an RGB image.
+// Decoding a PNG or JPEG file into an RGB image.
 #include "image_decoding.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -12,9 +13,27 @@
 
 namespace picswap::convert {
 
+namespace {
+
+// stb_image reads many more formats, but its decoders for the rarer ones misbehave on malformed
+// files (the fuzzer found a PNM header whose numbers overflow); the converter is for PNG and
+// JPEG files only, and hands the decoder nothing else.
+bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() >= sizeof kPng && std::equal(kPng, kPng + sizeof kPng, bytes.begin())) {
+    return true;
+  }
+  // The JPEG decoder takes its start marker after any number of fill bytes FF.
+  const auto start = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0xFF; });
+  return start != bytes.begin() && start != bytes.end() && *start == 0xD8;
+}
+
+}  // namespace
+
 std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return "the file is empty";
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
+  if (!IsPngOrJpeg(bytes)) return "not a PNG or JPEG file";
   if (!JpegHuffmanTablesSound(bytes)) return "a broken JPEG file (a bad Huffman table)";
   if (PngFirstImageDataIsEmpty(bytes)) return "a PNG file whose first image data chunk is empty";
   return "";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Decoding a PNG or JPEG file (and the other formats stb_image reads) into an RGB image.
+// Decoding a PNG or JPEG file into an RGB image.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ namespace picswap::convert {
 inline constexpr int kMaxImageSide = 16384;
 
 // Why the bytes are refused before the decoder sees them, or "" when they may be decoded: an
-// empty or too large file, and the malformed files on which the decoder would misbehave.
+// empty or too large file, a file that is no PNG or JPEG, and the malformed PNG and JPEG files on
+// which the decoder would misbehave.
 [[nodiscard]] std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes);
 
 // "" on success with image filled, else a message saying why the bytes are no usable picture.
