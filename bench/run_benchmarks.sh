@@ -6,14 +6,15 @@
 #   bash bench/run_benchmarks.sh [BUILD_DIR]
 #
 # Without BUILD_DIR it configures and builds build-bench in the repository (Release, with the
-# window); a BUILD_DIR is used as it is, and only targets missing there are built. It needs Xvfb, xdotool, xwininfo, ImageMagick's import
-# and /usr/bin/time (Debian: xvfb xdotool x11-utils imagemagick time).
+# window); a BUILD_DIR is used as it is, and only targets missing there are built. It needs Xvfb,
+# xdotool, xwininfo, ImageMagick's import and /usr/bin/time (Debian: xvfb xdotool x11-utils
+# imagemagick time).
 #
 # Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
-# BENCH_GESTURES, the clicks and keys whose effect is timed (default 40); BENCH_CLICK_HOLD, how long
-# a click holds the button (default 0.1 s); BENCH_LAUNCHES, the launches whose first frame is
-# timed (default 7); BENCH_KEEP=1 keeps the
-# working directory with the traces. SDL_* variables reach the window host (e.g. SDL_RENDER_DRIVER).
+# BENCH_GESTURES, the moves, clicks and keys whose effect is timed (default 40); BENCH_CLICK_HOLD,
+# how long a click holds the button (default 0.1 s); BENCH_LAUNCHES, the launches whose first
+# frame is timed (default 7); BENCH_KEEP=1 keeps the working directory with the traces. SDL_*
+# variables reach the window host (e.g. SDL_RENDER_DRIVER).
 set -Eeuo pipefail
 trap 'echo "run_benchmarks.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
@@ -88,7 +89,7 @@ data_dir() {
   echo "$dir"
 }
 
-# Reads key=value pairs from a line of a benchmark's output into variables prefixed with $1.
+# The value of key $1 in "key=value" output $2.
 value_of() {
   sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2" | head -n 1
 }
@@ -286,25 +287,51 @@ mark() {
   echo "$(cut -d ' ' -f 1 "$work/mark.tmp") $1" >>"$work/marks.txt"
 }
 
-# Pointer moves, clicks and keys whose effect is timed: picks and drops of squares, the cheat view
-# opened with C and closed with a key. Spaced so that no tone paces the program in between.
+# Pointer moves, clicks and keys whose effect is timed: a pick and a drop of a square, then the
+# cheat view opened with C and closed with a key. Spaced so that no tone paces the program.
 timed_gestures() {
   local n=0
   while [ "$n" -lt "$gestures" ]; do
-    case $((n % 10)) in
-      0 | 4) mark move; move_to_square $((n % 14)) $((n % 8)) ;;
-      2 | 6) mark move; move_to_square $(((n + 5) % 14)) $(((n + 3) % 8)) ;;
-      1 | 5) mark pick; click ;;
-      3 | 7) mark drop; click ;;
-      8) mark cheat-key; xdotool key c ;;
-      9) mark closing-key; xdotool key space ;;
-    esac
-    case $((n % 10)) in
-      0 | 2 | 4 | 6) pause 0.3 ;;
-      *) pause ;;
-    esac
-    n=$((n + 1))
+    mark move
+    move_to_square $((n % 14)) $((n % 8))
+    pause 0.3
+    mark pick
+    click
+    pause
+    mark move
+    move_to_square $(((n + 5) % 14)) $(((n + 3) % 8))
+    pause 0.3
+    drop_and_check
+    n=$((n + 6))
   done
+}
+
+# Drops the picked square with a click, then opens and closes the cheat view. C opens it only when
+# the drop was taken; otherwise the square is still picked, C waits in the type-ahead to be
+# discarded, and the square is dropped with another click.
+drop_and_check() {
+  drops_tried=$((drops_tried + 1))
+  mark drop
+  click
+  pause
+  mark cheat-key
+  local since
+  since=$(tail -n 1 "$work/marks.txt" | cut -d ' ' -f 1)
+  xdotool key c
+  pause
+  if awk -v t="$since" '$1 > t && $2 == "present" { found = 1 } END { exit !found }' \
+    "$(chosen_trace "$trace" "$work/probe.txt")"; then
+    mark closing-key
+    xdotool key space
+    pause
+  else
+    sed -i '$ s/ cheat-key$/ lost/' "$work/marks.txt"
+    drops_lost=$((drops_lost + 1))
+    drops_tried=$((drops_tried + 1))
+    mark drop
+    click
+    pause
+  fi
 }
 
 measure_window() {
@@ -328,9 +355,12 @@ measure_window() {
   move_to_square 8 5
   pause
   sample_cpu preview
-  click
-  pause
+  drops_tried=0
+  drops_lost=0
+  drop_and_check
   timed_gestures
+  detail[drops]="Drops not taken by the program (click held ${BENCH_CLICK_HOLD:-0.1} s): \
+$drops_lost of $drops_tried (the first drop follows ${sample_seconds} s with the pointer resting)."
   figure[window_rss_mb]=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$picswap_pid/status")
   detail[window_rss]="Window host memory: $(grep -E 'VmHWM|RssAnon|RssFile' \
     "/proc/$picswap_pid/status" | tr -s ' \t' ' ' | tr '\n' ',' | sed 's/,$//')."
@@ -411,7 +441,8 @@ read_trace() {
       next_mark++
     }
     $2 == "present" && pending {
-      printf "%.3f %s\n", ($1 - pending) / 1e6, pending_kind
+      # A C that found a square still picked had no effect to time.
+      if (pending_kind != "lost") printf "%.3f %s\n", ($1 - pending) / 1e6, pending_kind
       pending = 0
     }
   ' "$work/marks.txt" "$trace" | sort -n >"$work/latencies"
@@ -500,7 +531,7 @@ print_table() {
   done
   echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
   local key
-  for key in input first_frames first_picture game window_rss trace; do
+  for key in input drops first_frames first_picture game window_rss trace; do
     [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
   done
   return 0
