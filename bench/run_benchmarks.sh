@@ -29,7 +29,7 @@ declare -A detail    # name -> a note printed under the table
 main() {
   load_at_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
   build "${1:-}"
-  work=$(mktemp -d)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/picswap-bench.XXXXXX")
   trap cleanup EXIT
   measure_headless_game
   measure_tone_pacing
