@@ -28,6 +28,9 @@ constexpr Uint32 kIdleWaitMs = 100;
 // that watches the clock (the end screen's countdown) sees each second close to its start.
 constexpr Uint32 kBusyWaitMs = 20;
 constexpr Uint32 kRecentChangeMs = 1500;
+// For this long after a key or a button the host does not sleep between polls: the program's
+// answer to it (a pick draws after four polls) shows in the next frame, not after four sleeps.
+constexpr Uint32 kInputResponseMs = 50;
 // How long a tone wait sleeps at most before it looks at the events again.
 constexpr auto kToneWait = std::chrono::milliseconds(2);
 // A press this soon after the window got the focus is the click that gave it the focus.
@@ -68,6 +71,11 @@ SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> pl
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A click that brings the window to the front is not a click for the program.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+  // A 320 x 200 frame needs no GPU: SDL's software renderer shows the first frame several times
+  // sooner and keeps the process far smaller than an OpenGL context does (whose libraries alone
+  // map tens of megabytes). The environment's SDL_RENDER_DRIVER still wins.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlHost::~SdlHost() {
@@ -130,7 +138,7 @@ void SdlHost::Poll() {
     return;
   }
   clicks_.Polled();
-  if (ProgramChangedSinceLastPoll()) {
+  if (ProgramChangedSinceLastPoll() || RespondingToInput()) {
     TakeEvents();
   } else {
     // The program is only polling: sleep until input comes, the next frame or the script's next
@@ -324,11 +332,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (focused_) HandleKeyDown(event.key);
+      NoteAction();
       Trace(TraceEvent::Input);
       break;
     // While a script plays, the player's typing and mouse do not reach the program.
     case SDL_TEXTINPUT:
       if (focused_ && !player_) HandleText(event.text);
+      NoteAction();
       Trace(TraceEvent::Input);
       break;
     case SDL_MOUSEMOTION:
@@ -338,6 +348,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (!player_) HandleButton(event.button);
+      NoteAction();
       Trace(TraceEvent::Input);
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -624,6 +635,12 @@ bool SdlHost::ProgramChangedSinceLastPoll() {
     lastChangeMs_ = SDL_GetTicks();
   }
   return changed;
+}
+
+void SdlHost::NoteAction() { lastActionMs_ = SDL_GetTicks(); }
+
+bool SdlHost::RespondingToInput() const {
+  return lastActionMs_ && SDL_GetTicks() - *lastActionMs_ < kInputResponseMs;
 }
 
 Uint32 SdlHost::IdleWaitMs() const {

@@ -57,6 +57,9 @@ class SdlHost final : public Host, private ScriptedInput {
   void TakeEvents(Pump pump = Pump::Yes);
   // Waits up to timeoutMs for input, then takes it in.
   void WaitForInput(Uint32 timeoutMs);
+  // A key or a button came in just now: the program is answering it, so polls do not sleep.
+  void NoteAction();
+  [[nodiscard]] bool RespondingToInput() const;
   [[nodiscard]] bool ReleaseMustWait(const SDL_MouseButtonEvent& event);
   // While input waits behind a release: the window closed or the interrupt key still end the
   // program.
@@ -129,6 +132,7 @@ class SdlHost final : public Host, private ScriptedInput {
   bool windowDirty_ = false;
   Uint32 lastPresentMs_ = 0;
   Uint32 lastChangeMs_ = 0;  // when the program last changed the display or the pointer
+  std::optional<Uint32> lastActionMs_;  // when the player last pressed a key or a button
 
   // Input.
   bool focused_ = false;
