@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/headless_session.h"
+#include "support/protocol_commands.h"
 #include "support/temp_data_dir.h"
 
 namespace picswap::testing {
@@ -98,28 +99,10 @@ class FileFaults : public ::testing::Test {
   void Start(const fs::path& dataDir) { session = std::make_unique<HeadlessSession>(dataDir); }
   void Start() { Start(dir.Path()); }
 
-  std::vector<std::string> Do(const std::string& command) {
-    std::vector<std::string> lines = session->Command(command);
-    EXPECT_FALSE(lines.empty()) << command;
-    if (!lines.empty()) {
-      EXPECT_EQ(lines.back(), "ok") << command;
-      lines.pop_back();
-    }
-    return lines;
-  }
-  void Key(const std::string& name) {
-    Do("key " + name);
-    Do("settle");
-  }
-  // A text row as the display shows it, trailing blanks included.
-  std::string FullRow(int row) {
-    const std::vector<std::string> lines = Do("text " + std::to_string(row));
-    return lines.empty() ? "<none>" : lines.front();
-  }
-  std::string Row(int row) {
-    std::string text = FullRow(row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::vector<std::string> Do(const std::string& command) { return DoCommand(*session, command); }
+  void Key(const std::string& name) { KeyAndSettle(*session, name); }
+  std::string FullRow(int row) { return FullTextRow(*session, row); }
+  std::string Row(int row) { return TextRow(*session, row); }
 
   // The error screen, in a text mode of this many columns; a key then ends the program.
   void ExpectErrorScreen(std::size_t columns) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/headless_session.h"
+#include "support/protocol_commands.h"
 #include "support/temp_data_dir.h"
 
 namespace picswap::testing {
@@ -18,31 +19,10 @@ class EndToEnd : public ::testing::Test {
                     const char* clock = "12:00:00.00")
       : dir(contents), session(dir.Path(), clock) {}
 
-  // Sends a command that must succeed; returns its data lines (without the closing "ok").
-  std::vector<std::string> Do(const std::string& command) {
-    std::vector<std::string> lines = session.Command(command);
-    EXPECT_FALSE(lines.empty()) << command;
-    if (!lines.empty()) {
-      EXPECT_EQ(lines.back(), "ok") << command;
-      lines.pop_back();
-    }
-    return lines;
-  }
-  // A key, then the program settles.
-  void Key(const std::string& name) {
-    Do("key " + name);
-    Do("settle");
-  }
+  std::vector<std::string> Do(const std::string& command) { return DoCommand(session, command); }
+  void Key(const std::string& name) { KeyAndSettle(session, name); }
   // The text of a row as read back from the screen, with its trailing blanks removed.
-  std::string Row(int row) {
-    const std::vector<std::string> lines = Do("text " + std::to_string(row));
-    if (lines.empty()) {
-      return "<none>";
-    }
-    std::string text = lines.front();
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string Row(int row) { return TextRow(session, row); }
   // "CODE COLOUR" of a cell.
   std::string Cell(int row, int column) {
     const std::vector<std::string> lines =
