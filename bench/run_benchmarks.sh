@@ -117,8 +117,9 @@ measure_headless_game() {
   local replay_dir answers
   replay_dir=$(data_dir replay)
   answers=$work/replay.answers
-  /usr/bin/time -f "%e %M" -o "$work/replay.time" \
-    "$picswap" --headless --data-dir "$replay_dir" <"$script" >"$answers"
+  # The script's board dumps are written where the program runs: in its data directory.
+  (cd "$replay_dir" && /usr/bin/time -f "%e %M" -o "$work/replay.time" \
+    "$picswap" --headless --data-dir "$replay_dir" <"$script" >"$answers")
   if [ "$(tail -n 1 "$answers")" != "exit 0" ] || grep -q -e '^error' -e '^timeout' "$answers"; then
     echo "picswap --headless: the replayed game went wrong" >&2
     exit 1
@@ -126,7 +127,9 @@ measure_headless_game() {
   # /usr/bin/time gives wall seconds in hundredths only: time the replay again ourselves.
   local begin end replay_ms
   begin=$(date +%s%N)
-  "$picswap" --headless --data-dir "$(data_dir replay2)" <"$script" >/dev/null
+  local replay2_dir
+  replay2_dir=$(data_dir replay2)
+  (cd "$replay2_dir" && "$picswap" --headless --data-dir "$replay2_dir" <"$script" >/dev/null)
   end=$(date +%s%N)
   replay_ms=$(awk -v ns=$((end - begin)) 'BEGIN { printf "%.1f", ns / 1e6 }')
   local replay_kb
