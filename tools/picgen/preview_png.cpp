@@ -4,8 +4,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -26,34 +24,26 @@ void WritePreviewPng(const std::filesystem::path& path, const IndexedImage& imag
                      const PaletteEntries& palette, int scale, GridOverlay grid) {
   const int width = IndexedImage::kWidth * scale;
   const int height = IndexedImage::kHeight * scale;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.string().c_str(), "wb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot write " + path.string());
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("PNG error writing " + path.string());
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < IndexedImage::kHeight; ++y) {
-    for (int x = 0; x < IndexedImage::kWidth; ++x) {
-      const bool black = grid == GridOverlay::Board && OnBoardGrid(x, y);
-      const Rgb colour = black ? Rgb{} : palette[image.Get(x, y)];
-      for (int s = 0; s < scale; ++s) {
-        png_byte* out = &row[(static_cast<size_t>(x) * scale + s) * 3];
-        out[0] = Level8(colour.red);
-        out[1] = Level8(colour.green);
-        out[2] = Level8(colour.blue);
-      }
+  std::vector<png_byte> bytes;
+  bytes.reserve(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int px = x / scale;
+      const int py = y / scale;
+      const bool black = grid == GridOverlay::Board && OnBoardGrid(px, py);
+      const Rgb colour = black ? Rgb{} : palette[image.Get(px, py)];
+      bytes.insert(bytes.end(), {Level8(colour.red), Level8(colour.green), Level8(colour.blue)});
     }
-    for (int s = 0; s < scale; ++s) png_write_row(png, row.data());
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGB;
+  const bool written =
+      png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), width * 3, nullptr) != 0;
+  png_image_free(&png);
+  if (!written) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace picswap::picgen
