@@ -1,14 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages picswap needs to build, test and run.
+# Installs the Debian packages picswap needs, by use:
+#   scripts/install-deps.sh [play]   building, installing and running the game and the converter
+#   scripts/install-deps.sh package  the above and what scripts/package.sh needs
+#   scripts/install-deps.sh test     all of the above and the test tools (scripts/test.sh)
+# Each set adds to the one before, so a player never gets a test tool. Add a package to the first
+# set that needs it.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  libgtest-dev libgmock-dev
+use=${1:-play}
+
+play_packages=(
+  g++ make cmake pkg-config
   libsdl2-dev libpng-dev libstb-dev
-  clang libclang-rt-14-dev
-  xvfb
 )
+package_packages=(
+  debhelper dpkg-dev lintian appstream
+)
+test_packages=(
+  libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
+  xvfb xauth
+)
+
+case $use in
+  play) packages=("${play_packages[@]}") ;;
+  package) packages=("${play_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [play|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,4 +46,5 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 "${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+# Recommended packages are left out: what the game and the tests use is named above.
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
