@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert_rgba.h"
 #include "image_decoding.h"
 #include "picture_converter.h"
 #include "puzzle_files.h"
@@ -25,10 +26,12 @@ struct Arguments {
 
 void PrintUsage() {
   std::fputs(
-      "usage: picswap-convert IMAGE [--out DIR] [--dither]\n"
+      "usage: picswap-convert IMAGE [--out DIR] [--dither] [--square-pixels]\n"
       "Turns a PNG or JPEG picture into the puzzle's RIREZ.pal and RIREZ.grh in DIR (default:\n"
-      "the current directory). The picture is scaled and cropped to fill the board.\n"
-      "  --dither  spread the colour error (Floyd-Steinberg): finer shading, some grain\n",
+      "the current directory). The picture is scaled and cropped to fill the board as the game\n"
+      "shows it: on a 4:3 screen, where each pixel is 1.2 times as tall as it is wide.\n"
+      "  --dither         spread the colour error (Floyd-Steinberg): finer shading, some grain\n"
+      "  --square-pixels  fit the picture to square pixels (for picswap --square-pixels)\n",
       stderr);
 }
 
@@ -40,6 +43,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       arguments.outDirectory = argv[++i];
     } else if (argument == "--dither") {
       arguments.options.dither = Dither::FloydSteinberg;
+    } else if (argument == "--square-pixels") {
+      arguments.options.shape = PixelShape::Square;
     } else if (!argument.starts_with("--") && arguments.image.empty()) {
       arguments.image = argument;
     } else {
@@ -57,10 +62,8 @@ int Fail(const std::string& message) {
 
 void ReportSamples(const ConvertedPicture& picture) {
   if (picture.samples.shared > 0) {
-    std::fprintf(stderr,
-                 "picswap-convert: %d squares look like an earlier square and share its sample "
-                 "colour; the puzzle accepts them in either place\n",
-                 picture.samples.shared);
+    std::fprintf(stderr, "picswap-convert: %s\n",
+                 SharedSamplesNotice(picture.samples.shared).c_str());
   }
 }
 
@@ -85,9 +88,8 @@ int main(int argc, char** argv) {
 
   const ConvertedPicture picture = ConvertPicture(image, arguments->options);
   ReportSamples(picture);
-  failure = WriteAll(arguments->outDirectory,
-                     {{"RIREZ.pal", PaletteFileBytes(picture.palette)},
-                      {"RIREZ.grh", PictureFileBytes(picture.screen)}});
+  failure = WriteAll(arguments->outDirectory, {{"RIREZ.pal", PaletteFileBytes(picture.palette)},
+                                               {"RIREZ.grh", PictureFileBytes(picture.screen)}});
   if (!failure.empty()) return Fail(failure);
   return 0;
 }

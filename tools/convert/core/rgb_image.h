@@ -13,6 +13,8 @@ struct Rgb8 {
   std::uint8_t blue = 0;
   friend bool operator==(const Rgb8&, const Rgb8&) = default;
 };
+// Rows of Rgb8 are handed to the scaler as plain bytes.
+static_assert(sizeof(Rgb8) == 3);
 
 struct RgbImage {
   int width = 0;

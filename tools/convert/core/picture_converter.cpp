@@ -2,7 +2,6 @@
 // Turning any picture into the puzzle's screen and palette: scale, quantise, fix samples, frame.
 #include "picture_converter.h"
 
-#include "app/game_state.h"
 #include "cover_scale.h"
 #include "frame.h"
 #include "median_cut.h"
@@ -10,9 +9,6 @@
 namespace picswap::convert {
 
 namespace {
-
-constexpr int kBoardWidth = kBoardRight - kBoardLeft + 1;
-constexpr int kBoardHeight = kBoardBottom - kBoardTop + 1;
 
 // The indices the picture may use, in the order they are handed out. Index 0 stays black for the
 // grid and is never part of the picture; the prompt colour is the game's.
@@ -30,12 +26,18 @@ Rgb6 SixBitLevels(const Rgb8& c) {
 
 }  // namespace
 
+double PixelHeight(PixelShape shape) { return shape == PixelShape::Tall ? kTallPixelHeight : 1.0; }
+
 ConvertedPicture ConvertPicture(const RgbImage& source, const ConvertOptions& options) {
-  const RgbImage board = ScaleToCover(source, kBoardWidth, kBoardHeight);
+  return ConvertBoard(ScaleToCover(source, kBoardWidth, kBoardHeight, PixelHeight(options.shape)),
+                      options.dither);
+}
+
+ConvertedPicture ConvertBoard(const RgbImage& board, Dither dither) {
   std::vector<Rgb8> palette = ChoosePalette(board.pixels, kMaxBoardColours);
   // Matched against what the 6-bit registers will really show.
   for (Rgb8& colour : palette) colour = AsShownByRegisters(colour);
-  IndexedImage indexed = MapToPalette(board, palette, options.dither);
+  IndexedImage indexed = MapToPalette(board, palette, dither);
 
   ConvertedPicture out;
   out.samples = GiveSamplesOwnColours(indexed, palette, board, kMaxBoardColours);
