@@ -42,7 +42,7 @@ int RunFromCommandLine(const picswap::CommandLine& line) {
       std::cerr << "picswap: --clock wants HH:MM:SS.cc, not " << line.clock << "\n";
       return 2;
     }
-    return picswap::RunHeadless(std::cin, std::cout, line.dataDirectory, *start);
+    return picswap::RunHeadlessOnStandardStreams(line.dataDirectory, *start);
   }
 #ifdef PICSWAP_HAS_WINDOW
   picswap::WindowOptions window;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <variant>
 
+#include "hosts/common/end_signals.h"
 #include "hosts/common/frame_renderer.h"
 #include "hosts/common/png_writer.h"
 #include "hosts/common/text_readback.h"
@@ -54,11 +55,13 @@ std::int32_t HeadlessHost::TimeOfDayHundredths() {
 }
 
 void HeadlessHost::Poll() {
+  EndOnSignal();
   ServeCommands();
   AdvanceTo(nowNs_ + kPollStepNs);
 }
 
 void HeadlessHost::WaitForToneTimer() {
+  EndOnSignal();
   ServeCommands();
   std::int64_t target = nowNs_ + kPollStepNs;
   if (pc_->toneTimer.Running()) {
@@ -76,6 +79,14 @@ void HeadlessHost::Finish(int status) {
   budget_ = Budget::None;
   answerPending_ = false;
   channel_.WriteLine("exit " + std::to_string(status), true);
+}
+
+void HeadlessHost::EndOnSignal() {
+  if (!ending_ && EndSignalled()) {
+    // SIGTERM or SIGHUP while the program runs: like a closed window, it ends at this poll point.
+    ending_ = true;
+    pc_->RequestQuit();
+  }
 }
 
 void HeadlessHost::ServeCommands() {

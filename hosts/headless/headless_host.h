@@ -43,6 +43,8 @@ class HeadlessHost final : public Host {
   // While the program has no time left to run: answers the command that gave it time, then reads
   // and carries out commands until one gives it time again or ends it.
   void ServeCommands();
+  // Ends the program at this poll point once SIGTERM or SIGHUP arrived.
+  void EndOnSignal();
   void AdvanceTo(std::int64_t ns);
   void WatchForSettling();
   void EndBudget(bool timedOut);
