@@ -12,8 +12,6 @@ namespace {
 
 // The texts of the completion are printed in colour 250, which the puzzle start set.
 constexpr int kTextColour = 250;
-// The completion opens the score file by this name; names match without regard to case.
-constexpr std::string_view kCompletionFileName = "score.dat";
 
 // Four rising runs of ten tones, 100 to 1000 Hz, half a clock tick each.
 void PlayFanfare(Pc& pc) {
@@ -52,7 +50,9 @@ void CompletePuzzle(Pc& pc, GameState& state) {
   ShowResult(pc, state);
   pc.screen.SetCursor(10, 4);
   const std::string playerName = EnterName(pc);
-  AppendScoreLine(pc.files, kCompletionFileName, state.puzzleName, playerName, state.moveCount);
+  // The same name as start-up and the listing: when the data directory holds the file in two
+  // spellings, all three must resolve to one of them, or a new line would never be listed.
+  AppendScoreLine(pc.files, kScoreFileName, state.puzzleName, playerName, state.moveCount);
   pc.keyboard.Flush();
   WaitForKeyOrButton(pc);
   WaitForButtonsUp(pc);

@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "scores/completion.h"
 #include "scores/score_file.h"
+#include "scores/score_listing.h"
 #include "scores_screen_fixture.h"
 
 namespace picswap::testing {
@@ -103,6 +104,23 @@ TEST_F(Completion, CtrlCAtTheNameStoresNoLine) {
   Type("Ann\x03");
   EXPECT_THROW(CompletePuzzle(pc, state), ProgramEnd);
   EXPECT_EQ(dir.Read("SCORE.DAT"), "");
+}
+
+TEST_F(Completion, WithTwoSpellingsOfTheScoreFileTheNewLineIsListed) {
+  // Start-up found SCORE.DAT; a second spelling of it lies beside it with a line of its own.
+  const std::string otherLine = ScoreLineBytes("RIREZ", "Other", 3);
+  dir.Write("score.dat", otherLine);
+  Press("k");
+  Type("Ann\r");
+  Press("k");
+  CompletePuzzle(pc, state);
+  Press("k");  // the key that closes the listing
+  ShowScores(pc, state);
+  std::string annLine = ScoreLineBytes("RIREZ", "Ann", 57);
+  annLine.erase(annLine.find_last_not_of(" \r\n") + 1);
+  EXPECT_EQ(Text(2), annLine);
+  EXPECT_EQ(Text(3), "     END OF LIST OF SCORES");
+  EXPECT_EQ(dir.Read("score.dat"), otherLine) << "the other spelling is left alone";
 }
 
 TEST_F(Completion, AFailedWriteIsARunTimeError) {
