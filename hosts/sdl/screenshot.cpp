@@ -68,6 +68,12 @@ bool Claim(const std::filesystem::path& file) {
   return true;
 }
 
+// Any entry under that name takes it: a file, a directory, or a link, even one that leads nowhere.
+bool Taken(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
 std::filesystem::path Numbered(const std::filesystem::path& directory, int number,
                                const char* suffix) {
   char name[40];
@@ -101,11 +107,11 @@ std::optional<ScreenshotFiles> SaveScreenshot(const RgbImage& frame,
   for (int number = 1; number <= kMaxNumber; ++number) {
     ScreenshotFiles files{Numbered(directory, number, ""), Numbered(directory, number, "-4x3")};
     std::error_code error;
-    if (std::filesystem::exists(files.raw, error) || std::filesystem::exists(files.shaped, error)) {
+    if (Taken(files.raw) || Taken(files.shaped)) {
       continue;
     }
     if (!Claim(files.raw)) {
-      if (std::filesystem::exists(files.raw, error)) {
+      if (Taken(files.raw)) {
         continue;  // taken meanwhile: the next number
       }
       return std::nullopt;  // the directory cannot be written

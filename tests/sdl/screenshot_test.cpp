@@ -28,7 +28,7 @@ std::pair<unsigned, unsigned> PngSize(const std::filesystem::path& file) {
 
 TEST(Screenshot, TheFourByThreeShapeKeepsColumnsSharpAndBlendsOnlyUnevenRows) {
   RgbImage frame = Frame(kBlack);
-  for (int x = 0; x < 160; ++x) frame.pixels[x] = kRed;           // row 0: red, then black
+  for (int x = 0; x < 160; ++x) frame.pixels[x] = kRed;              // row 0: red, then black
   for (int x = 0; x < 320; ++x) frame.pixels[2 * 320 + x] = kWhite;  // row 2 white
   const RgbImage shaped = ResampleByArea(frame, kScreenshotWidth, kScreenshotHeight);
   ASSERT_EQ(shaped.width, 960);
@@ -66,6 +66,16 @@ TEST(Screenshot, NumbersSkipEveryNameInUseAndNeverReplaceAFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("picswap-0002.png")));
 
   EXPECT_FALSE(SaveScreenshot(Frame(kWhite), dir.File("no such directory")).has_value());
+}
+
+TEST(Screenshot, ALinkThatLeadsNowhereTakesItsNameAndIsLeftAlone) {
+  testing::TempDataDir dir;
+  std::filesystem::create_symlink(dir.File("nowhere"), dir.File("picswap-0001.png"));
+  const auto saved = SaveScreenshot(Frame(kWhite), dir.Path());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->raw, dir.File("picswap-0002.png"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("picswap-0001.png")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere")));
 }
 
 }  // namespace
