@@ -9,11 +9,19 @@ namespace picswap {
 namespace {
 
 inline constexpr int kMaxScale = 16;
+inline constexpr int kMaxVolume = 100;
 
-bool ParseScale(const std::string& text, int& scale) {
+// A whole number from lowest to highest; otherwise the error names the range the option takes.
+int ParseWhole(const std::string& option, const std::string& text, int lowest, int highest,
+               std::string& error) {
+  int value = 0;
   const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, scale);
-  return error == std::errc() && last == end && scale >= 1 && scale <= kMaxScale;
+  const auto [last, failure] = std::from_chars(text.data(), end, value);
+  if (failure != std::errc() || last != end || value < lowest || value > highest) {
+    error = option + " takes a whole number from " + std::to_string(lowest) + " to " +
+            std::to_string(highest) + ", not " + text;
+  }
+  return value;
 }
 
 // Reads the option at arguments[i] (and its value); false when it is unknown or incomplete.
@@ -45,7 +53,9 @@ bool ParseOption(const std::vector<std::string>& arguments, std::size_t& i, Comm
   } else if (option == "--replay") {
     line.replayFile = arguments[++i];
   } else if (option == "--scale") {
-    return ParseScale(arguments[++i], line.scale);
+    line.scale = ParseWhole(option, arguments[++i], 1, kMaxScale, line.error);
+  } else if (option == "--volume") {
+    line.volume = ParseWhole(option, arguments[++i], 0, kMaxVolume, line.error);
   } else {
     return false;
   }
@@ -59,6 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (!ParseOption(arguments, i, line)) {
       line.error = "unknown option or bad value: " + arguments[i];
+    }
+    if (!line.error.empty()) {
       return line;
     }
   }
@@ -81,6 +93,7 @@ std::string UsageText() {
          "  --scale N          window of N times 320 x 240 (1-16)\n"
          "  --square-pixels    square pixels instead of the 4:3 shape of the old screen\n"
          "  --mute             no sound\n"
+         "  --volume N         the sound's volume, 0-100 (default 30; remembered)\n"
          "  --record FILE      write the session as a script of headless commands\n"
          "  --replay FILE      play such a script back in the window\n"
          "  --headless         no window: read protocol commands on standard input\n"

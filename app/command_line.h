@@ -23,6 +23,7 @@ struct CommandLine {
   int scale = 0;  // 0: the remembered or default window size
   bool squarePixels = false;
   bool mute = false;
+  std::optional<int> volume;  // 0-100; unset: the remembered or default volume
   std::optional<std::filesystem::path> recordFile;
   std::optional<std::filesystem::path> replayFile;
 

@@ -51,6 +51,7 @@ int RunFromCommandLine(const picswap::CommandLine& line) {
   window.scale = line.scale;
   window.squarePixels = line.squarePixels;
   window.mute = line.mute;
+  window.volume = line.volume;
   window.recordFile = line.recordFile;
   window.replayFile = line.replayFile;
   return picswap::RunWindow(window);

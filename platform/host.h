@@ -19,6 +19,11 @@ class Host {
   // A poll point of the program: take in pending input, present the display if it or the pointer
   // changed, and when nothing is happening wait a little for events instead of spinning.
   virtual void Poll() = 0;
+  // The program has just switched the screen mode (the video state holds the new one). A host
+  // whose display comes with the 256-colour mode opens it here, before the program reads a file,
+  // so that a failure right after the switch is seen in it; a display that cannot be had fails
+  // here.
+  virtual void ScreenModeChanged() {}
   // The program waits for the tone timer: let time pass until the timer may have moved on.
   virtual void WaitForToneTimer() = 0;
   // The clock the tone timer runs on, in nanoseconds from an arbitrary start.

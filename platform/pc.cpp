@@ -11,6 +11,7 @@ Pc::Pc(Host& host, DataFiles files)
       sound(toneTimer, *this, [&host] { return host.NowNs(); }),
       clock(*this, [&host] { return host.TimeOfDayHundredths(); }),
       files(std::move(files)) {
+  screen.SetModeListener([&host] { host.ScreenModeChanged(); });
   host.Attach(*this);
 }
 

@@ -54,6 +54,9 @@ void Screen::SetScreenMode(int mode) {
   windowBottom_ = kStartWindowBottom;
   video_.Touch();
   ClearScreen();
+  if (modeListener_) {
+    modeListener_();
+  }
 }
 
 void Screen::ClearScreen() {

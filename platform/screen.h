@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/print_format.h"
@@ -14,6 +15,9 @@ namespace picswap {
 class Screen {
  public:
   explicit Screen(VideoState& video) : video_(video) {}
+
+  // Told after every switch of the screen mode, which is where a host opens its display.
+  void SetModeListener(std::function<void()> listener) { modeListener_ = std::move(listener); }
 
   // Mode 13 (320 x 200, 256 colours) or mode 0 (text). Anything else fails with error 5.
   void SetScreenMode(int mode);
@@ -56,6 +60,7 @@ class Screen {
   void ScrollWindow();
 
   VideoState& video_;
+  std::function<void()> modeListener_;
   int row_ = 1;
   int column_ = 1;  // 41 means a wrap is pending
   int textColour_ = 7;

@@ -116,6 +116,12 @@ std::int64_t ToneTimer::NextPeriodEndNs() const {
   return startNs_ + PeriodEndNs(periodsDone_ + 1);
 }
 
+std::int64_t ToneTimer::NextChangeNs() const {
+  std::lock_guard lock(mutex_);
+  const std::int64_t periods = remaining_ > 2 ? remaining_ - 1 : 1;
+  return startNs_ + PeriodEndNs(periodsDone_ + periods);
+}
+
 void ToneTimer::SetObserver(ToneObserver observer) {
   std::lock_guard lock(mutex_);
   observer_ = std::move(observer);

@@ -38,6 +38,10 @@ class ToneTimer {
   [[nodiscard]] bool Running() const;
   // When the next period ends (meaningful only while running).
   [[nodiscard]] std::int64_t NextPeriodEndNs() const;
+  // When the next period ends after which the program or the speaker can notice a change: the
+  // start of the sounding tone's last period (the backlog drops below 2 there), or the end of
+  // that period (the next tone starts). The periods in between change nothing but R.
+  [[nodiscard]] std::int64_t NextChangeNs() const;
   // The divisor of the sounding tone, 0 when silent. Safe to read from an audio callback.
   [[nodiscard]] int SoundingDivisor() const { return soundingDivisor_.load(); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The real-time tone timer: sleeps while the timer is stopped, and wakes at every period end while
-// it runs, computed from the timer's start so that the periods never drift.
+// The real-time tone timer: sleeps while the timer is stopped, and while it runs wakes only at the
+// period ends where something can be noticed (a tone's last period, its end), computed from the
+// timer's start so that the periods never drift.
 #include "hosts/common/realtime_tone_driver.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void RealtimeToneDriver::Run() {
       continue;
     }
     // A Stop or a restart moves the next period end: wake for those as well.
-    if (wakeDriver_.wait_until(lock, TimeAt(timer_.NextPeriodEndNs()), changed)) {
+    if (wakeDriver_.wait_until(lock, TimeAt(timer_.NextChangeNs()), changed)) {
       continue;
     }
     lock.unlock();
@@ -69,7 +70,7 @@ void RealtimeToneDriver::WaitForChange(std::chrono::nanoseconds maxWait) {
   auto deadline = std::chrono::steady_clock::now() + maxWait;
   if (timer_.Running()) {
     // The program moves the timer on itself after this returns, should this thread be late.
-    deadline = std::min(deadline, TimeAt(timer_.NextPeriodEndNs()));
+    deadline = std::min(deadline, TimeAt(timer_.NextChangeNs()));
   }
   wakeProgram_.wait_until(lock, deadline, [&] { return quit_ || advances_ != seenAdvances_; });
   seenAdvances_ = advances_;

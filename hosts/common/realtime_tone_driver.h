@@ -25,7 +25,7 @@ class RealtimeToneDriver {
   // The clock the timer runs on: steady nanoseconds since the driver started.
   [[nodiscard]] std::int64_t NowNs() const;
   // For the program thread: returns once the timer has moved on since the last return, once the
-  // timer's next period has ended, or after maxWait, whichever comes first.
+  // timer's next change is due (NextChangeNs), or after maxWait, whichever comes first.
   void WaitForChange(std::chrono::nanoseconds maxWait);
 
  private:
@@ -40,8 +40,8 @@ class RealtimeToneDriver {
   std::mutex mutex_;
   std::condition_variable wakeDriver_;
   std::condition_variable wakeProgram_;
-  std::uint64_t changes_ = 0;     // Enqueue and Stop calls seen
-  std::uint64_t advances_ = 0;    // timer steps the thread made
+  std::uint64_t changes_ = 0;       // Enqueue and Stop calls seen
+  std::uint64_t advances_ = 0;      // timer steps the thread made
   std::uint64_t seenAdvances_ = 0;  // advances_ when WaitForChange last returned
   bool quit_ = false;
   std::thread thread_;

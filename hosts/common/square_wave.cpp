@@ -30,8 +30,9 @@ double Wrap(double phase) { return phase - std::floor(phase); }
 
 }  // namespace
 
-SquareWave::SquareWave(int sampleRate)
+SquareWave::SquareWave(int sampleRate, float level)
     : sampleRate_(static_cast<double>(std::max(sampleRate, 1))),
+      level_(std::clamp(static_cast<double>(level), 0.0, 1.0)),
       gainStep_(1.0 / std::max(1.0, kRampSeconds * sampleRate_)) {}
 
 void SquareWave::SetDivisor(int divisor) {
@@ -61,7 +62,7 @@ float SquareWave::NextSample(int divisor) {
   value += PolyBlep(phase_, phaseStep_);
   value -= PolyBlep(Wrap(phase_ + 0.5), phaseStep_);
   phase_ = Wrap(phase_ + phaseStep_);
-  return static_cast<float>(value * gain_ * kLevel);
+  return static_cast<float>(value * gain_ * level_);
 }
 
 void SquareWave::Fill(std::span<float> samples, int divisor) {

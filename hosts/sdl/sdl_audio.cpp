@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The speaker through the SDL audio device: a square wave at the sounding tone's divisor.
+// The sound of the window host: the SDL audio device, opened while tones play.
 #include "hosts/sdl/sdl_audio.h"
 
 #include <span>
@@ -9,13 +9,16 @@ namespace picswap {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// About 11 ms a buffer at 48 kHz: short enough that a tone starts and ends close to its time.
+// About 11 ms a buffer at 48 kHz; the tone renderer runs far enough behind the timer for it.
 constexpr Uint16 kBufferSamples = 512;
 
 }  // namespace
 
-SdlAudio::SdlAudio(const ToneTimer& timer) : timer_(timer) {
-  subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+SdlAudio::SdlAudio(ToneTimer& timer, int volume, Clock clock)
+    : timer_(timer),
+      clock_(std::move(clock)),
+      renderer_(timer, static_cast<float>(volume) / 100.0f) {
+  subsystemStarted_ = volume > 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 SdlAudio::~SdlAudio() {
@@ -25,18 +28,25 @@ SdlAudio::~SdlAudio() {
   }
 }
 
-void SdlAudio::FollowTimer(Uint32 nowMs) {
+void SdlAudio::FollowTimer(std::int64_t nowNs) {
   if (!subsystemStarted_) {
     return;
   }
   if (timer_.Running()) {
-    lastSoundMs_ = nowMs;
+    lastSoundNs_ = nowNs;
     if (device_ == 0 && !openFailed_) {
       OpenDevice();
     }
-  } else if (device_ != 0 && nowMs - lastSoundMs_ >= kSilenceBeforeCloseMs) {
+  } else if (device_ != 0 && nowNs - lastSoundNs_ >= kSilenceBeforeCloseNs) {
     CloseDevice();
   }
+}
+
+std::optional<std::int64_t> SdlAudio::CloseDueNs() const {
+  if (device_ == 0 || timer_.Running()) {
+    return std::nullopt;
+  }
+  return lastSoundNs_ + kSilenceBeforeCloseNs;
 }
 
 void SdlAudio::OpenDevice() {
@@ -55,7 +65,7 @@ void SdlAudio::OpenDevice() {
     openFailed_ = true;
     return;
   }
-  wave_ = std::make_unique<SquareWave>(obtained.freq);
+  renderer_.Start(obtained.freq);
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -70,7 +80,7 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   const std::span<float> samples(reinterpret_cast<float*>(stream),
                                  static_cast<std::size_t>(bytes) / sizeof(float));
-  audio.wave_->Fill(samples, audio.timer_.SoundingDivisor());
+  audio.renderer_.Render(samples, audio.clock_());
 }
 
 }  // namespace picswap

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The speaker through the SDL audio device: a square wave at the sounding tone's divisor.
+// The sound of the window host: the speaker's tones through the SDL audio device, rendered to
+// the sample by the tone renderer, at the player's volume.
 #pragma once
 
 #include <SDL.h>
 
-#include <memory>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
-#include "hosts/common/square_wave.h"
+#include "hosts/common/tone_renderer.h"
 #include "platform/tone_timer.h"
 
 namespace picswap {
@@ -15,21 +18,28 @@ namespace picswap {
 // SDL's audio thread waking for every buffer, silent or not.
 class SdlAudio {
  public:
-  // Readies the audio subsystem; the device opens with the first tone. Without a device the
+  using Clock = std::function<std::int64_t()>;
+
+  // Readies the audio subsystem; the device opens with the first tone. volume: 0-100 (0 opens no
+  // device). clock: the timer's clock, read by the device's callback. Without a device the
   // program stays silent; its tones keep their timing, which the timer alone gives them.
-  explicit SdlAudio(const ToneTimer& timer);
+  SdlAudio(ToneTimer& timer, int volume, Clock clock);
   // Closes the device; the callback never runs after this.
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Called by the program thread at its poll points: opens the device when the timer runs, closes
-  // it after kSilenceBeforeCloseMs without a tone. nowMs is SDL's millisecond clock.
-  void FollowTimer(Uint32 nowMs);
+  // it after kSilenceBeforeCloseNs without a tone.
+  void FollowTimer(std::int64_t nowNs);
+  // When the open device is to be closed, if it is open and silent.
+  [[nodiscard]] std::optional<std::int64_t> CloseDueNs() const;
 
   [[nodiscard]] bool Open() const { return device_ != 0; }
 
-  static constexpr Uint32 kSilenceBeforeCloseMs = 2000;
+  static constexpr std::int64_t kSilenceBeforeCloseNs = 2'000'000'000;
+  // The wave's peak at volume 100 is full scale; the default volume keeps it well below.
+  static constexpr int kDefaultVolume = 30;
 
  private:
   void OpenDevice();
@@ -37,11 +47,12 @@ class SdlAudio {
   static void Callback(void* self, Uint8* stream, int bytes);
 
   const ToneTimer& timer_;
+  Clock clock_;
+  ToneRenderer renderer_;
   SDL_AudioDeviceID device_ = 0;
-  std::unique_ptr<SquareWave> wave_;
   bool subsystemStarted_ = false;
   bool openFailed_ = false;  // no device to be had: not asked again at every tone
-  Uint32 lastSoundMs_ = 0;
+  std::int64_t lastSoundNs_ = 0;
 };
 
 }  // namespace picswap

@@ -4,6 +4,7 @@
 #include "hosts/sdl/sdl_display.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "hosts/common/window_icon.h"
 
@@ -26,6 +27,42 @@ void DefaultWindowSize(PictureShape shape, int& width, int& height) {
   }
   width = 320 * scale;
   height = stepHeight * scale;
+}
+
+// Room the window manager takes around the window (title bar, borders), which the usable area
+// must hold as well; the window's real borders are only known once it is shown.
+constexpr int kDecorationWidth = 16;
+constexpr int kDecorationHeight = 48;
+
+// A size larger than the usable desktop area (a window remembered from a larger screen, or a
+// scale too large for this one) becomes the largest size of the same shape that fits in it.
+void FitToDesktop(int& width, int& height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return;
+  }
+  const int roomWidth = std::max(320, usable.w - kDecorationWidth);
+  const int roomHeight = std::max(200, usable.h - kDecorationHeight);
+  if (width <= roomWidth && height <= roomHeight) {
+    return;
+  }
+  const double shrink =
+      std::min(static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height);
+  width = static_cast<int>(width * shrink);
+  height = static_cast<int>(height * shrink);
+}
+
+// Without a display SDL falls back to a driver that draws where nobody sees it; the game would
+// run unseen. Such a driver is taken only when the player asks for it by name.
+bool VisibleDriver(std::string& why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  if ((name == "offscreen" || name == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    why = "no display found (SDL offers only its invisible " + name +
+          " driver; set SDL_VIDEODRIVER=" + name + " to play unseen)";
+    return false;
+  }
+  return true;
 }
 
 void SetIcon(SDL_Window* window) {
@@ -62,14 +99,18 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayRequest& request, std:
     why = SDL_GetError();
     return nullptr;
   }
+  if (!VisibleDriver(why)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   int width = request.width;
   int height = request.height;
   if (width <= 0 || height <= 0) {
     DefaultWindowSize(request.shape, width, height);
   }
-  SDL_Window* window =
-      SDL_CreateWindow("picswap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE);
+  FitToDesktop(width, height);
+  SDL_Window* window = SDL_CreateWindow("picswap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
     why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -9,10 +9,11 @@ namespace picswap {
 
 struct WindowOptions {
   std::filesystem::path dataDirectory = ".";
-  bool fullscreen = false;  // start on the whole desktop
-  int scale = 0;            // the window this many times 320 x 240 (or 320 x 200); 0: remembered
+  bool fullscreen = false;    // start on the whole desktop
+  int scale = 0;              // the window this many times 320 x 240 (or 320 x 200); 0: remembered
   bool squarePixels = false;  // one window point a pixel each way, no 4:3 shape
   bool mute = false;          // no audio device at all
+  std::optional<int> volume;  // 0-100; unset: the remembered volume, or the default
   std::optional<std::filesystem::path> recordFile;
   std::optional<std::filesystem::path> replayFile;
 };

@@ -3,8 +3,10 @@
 #include "hosts/sdl/window_settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "support/temp_data_dir.h"
 
@@ -14,14 +16,15 @@ namespace {
 TEST(WindowSettings, WrittenSettingsAreReadBackAndTheDirectoryIsMade) {
   testing::TempDataDir dir;
   const auto file = dir.Path() / "config" / "picswap" / "window.conf";
-  const WindowSettings settings{1280, 960, true};
+  const WindowSettings settings{1280, 960, true, 75};
   ASSERT_TRUE(WriteWindowSettings(file, settings));
   EXPECT_EQ(ReadWindowSettings(file), settings);
   // Written again: replaced whole, and no temporary file is left beside it.
-  ASSERT_TRUE(WriteWindowSettings(file, WindowSettings{640, 480, false}));
-  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{640, 480, false}));
+  ASSERT_TRUE(WriteWindowSettings(file, WindowSettings{640, 480, false, {}}));
+  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{640, 480, false, {}}));
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(file.parent_path())) {
     ++files;
   }
   EXPECT_EQ(files, 1);
@@ -35,19 +38,36 @@ TEST(WindowSettings, BadOrMissingValuesAreLeftUnknown) {
   };
   const Case cases[] = {
       {"", {}},
-      {"width 800\nheight 600\nfullscreen 0\n", {800, 600, false}},
-      {"width 800\n", {}},                                    // half a size is none
-      {"width 99999\nheight 600\n", {}},                      // out of range
-      {"width 100\nheight 600\nfullscreen 1\n", {0, 0, true}},  // too small
+      {"width 800\nheight 600\nfullscreen 0\n", {800, 600, false, {}}},
+      {"width 800\n", {}},                                          // half a size is none
+      {"width 99999\nheight 600\n", {}},                            // out of range
+      {"width 100\nheight 600\nfullscreen 1\n", {0, 0, true, {}}},  // too small
       {"width -800\nheight 600\n", {}},
       {"width 800 600\nheight 600\nfullscreen yes\n", {}},
-      {"colour blue\nwidth 1024\nheight 768\n", {1024, 768, false}},
+      {"colour blue\nwidth 1024\nheight 768\n", {1024, 768, false, {}}},
+      {"volume 0\n", {0, 0, false, 0}},
+      {"volume 100\n", {0, 0, false, 100}},
+      {"volume 101\n", {}},
+      {"volume -1\n", {}},
   };
   for (const Case& c : cases) {
     dir.Write("window.conf", c.text);
     EXPECT_EQ(ReadWindowSettings(dir.File("window.conf")), c.expected) << c.text;
   }
   EXPECT_EQ(ReadWindowSettings(dir.File("missing.conf")), WindowSettings{});
+}
+
+TEST(WindowSettings, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
+  testing::TempDataDir dir;
+  const auto file = dir.Path() / "window.conf";
+  dir.Write("outside.txt", "keep me");
+  const auto temporary = dir.Path() / ("window.conf." + std::to_string(getpid()) + ".tmp");
+  std::filesystem::create_symlink(dir.File("outside.txt"), temporary);
+  ASSERT_TRUE(WriteWindowSettings(file, WindowSettings{800, 600, false, 40}));
+  EXPECT_EQ(dir.Read("outside.txt"), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{800, 600, false, 40}));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
 }
 
 TEST(WindowSettings, TheFileLivesInTheUsersConfigurationDirectory) {

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The script bridge: input to the program, recorded or replayed; the time of day it reads.
+#include "hosts/sdl/script_bridge.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "hosts/headless/headless_host.h"
+#include "platform/pc.h"
+
+namespace picswap {
+
+namespace {
+
+// How soon a settling script is looked at again.
+constexpr std::int64_t kSettleLookNs = 20'000'000;
+constexpr std::int64_t kNsPerHundredth = 10'000'000;
+
+}  // namespace
+
+std::int32_t LocalTimeOfDay() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const int second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second holds at :59
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + second) * 100 +
+         static_cast<std::int32_t>(milliseconds / 10);
+}
+
+std::int64_t NsUntilNextHundredth() {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+  return kNsPerHundredth - ns % kNsPerHundredth;
+}
+
+ScriptBridge::ScriptBridge(std::unique_ptr<SessionPlayer> player, std::ostream* record)
+    : player_(std::move(player)), recordStream_(record) {}
+
+void ScriptBridge::Attach(Pc& pc, Clock now) {
+  pc_ = &pc;
+  now_ = std::move(now);
+  if (player_ && player_->StartTimeOfDay()) {
+    // A replay's clock runs from the time its script was recorded at.
+    clockOffset_ = *player_->StartTimeOfDay() - LocalTimeOfDay();
+  }
+  if (recordStream_ != nullptr) {
+    recorder_ =
+        std::make_unique<SessionRecorder>(*recordStream_, WithClockOffset(LocalTimeOfDay()));
+  }
+}
+
+void ScriptBridge::Key(const picswap::Key& key) {
+  (void)pc_->keyboard.Push(key);
+  if (recorder_) {
+    recorder_->KeyTyped(key, now_(), pollPoints_);
+  }
+}
+
+void ScriptBridge::Interrupt() {
+  pc_->RequestBreak();
+  if (recorder_) {
+    recorder_->Interrupt(now_(), pollPoints_);
+  }
+}
+
+void ScriptBridge::Move(int x, int y) {
+  pc_->mouseDriver.DeviceMoved(x, y);
+  if (recorder_) {
+    recorder_->Moved(x, y, now_(), pollPoints_);
+  }
+}
+
+void ScriptBridge::Buttons(int buttons) {
+  pc_->mouseDriver.SetDeviceButtons(buttons);
+  if (recorder_) {
+    recorder_->ButtonsHeld(buttons, now_(), pollPoints_);
+  }
+}
+
+void ScriptBridge::Quit() {
+  pc_->RequestQuit();
+  quitRequested_ = true;
+}
+
+void ScriptBridge::ScriptKey(const KeyStroke& stroke) {
+  if (stroke.interrupt) {
+    Interrupt();
+  } else {
+    Key(stroke.key);
+  }
+}
+
+void ScriptBridge::Play() {
+  if (!player_) {
+    return;
+  }
+  const std::int64_t now = now_();
+  if (!pc_->keyboard.Empty() || pc_->toneTimer.Running() || pc_->video.generation != quietVideo_ ||
+      pc_->mouseDriver.Generation() != quietPointer_) {
+    quietSinceNs_ = now;
+    quietVideo_ = pc_->video.generation;
+    quietPointer_ = pc_->mouseDriver.Generation();
+  }
+  player_->Play(*this, now, now - quietSinceNs_, pollPoints_);
+}
+
+std::optional<std::int64_t> ScriptBridge::NextDueNs() {
+  if (!player_ || player_->Finished()) {
+    return std::nullopt;
+  }
+  const std::int64_t now = now_();
+  const std::optional<std::int64_t> ns = player_->NsUntilDue(now);
+  return now + (ns ? *ns : kSettleLookNs);
+}
+
+std::int32_t ScriptBridge::TimeOfDayHundredths() {
+  const std::int32_t local = LocalTimeOfDay();
+  if (pinnedTimeOfDay_) {
+    clockOffset_ = *pinnedTimeOfDay_ - local;
+    pinnedTimeOfDay_.reset();
+  }
+  const std::int32_t hundredths = WithClockOffset(local);
+  if (recorder_) {
+    recorder_->ClockRead(hundredths);
+  }
+  return hundredths;
+}
+
+std::int32_t ScriptBridge::WithClockOffset(std::int32_t local) const {
+  return ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+}
+
+void ScriptBridge::Finish() {
+  if (recorder_) {
+    recorder_->End(quitRequested_ ? SessionEnd::Closed : SessionEnd::Ended, now_(), pollPoints_);
+  }
+}
+
+}  // namespace picswap
