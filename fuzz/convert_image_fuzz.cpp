@@ -40,7 +40,7 @@ int FuzzConvertImage(const std::uint8_t* data, std::size_t size) {
   const std::optional<convert::RgbImage> image = DecodeFuzzImage(data, size);
   if (!image) return 0;
   for (const convert::Dither dither : {convert::Dither::None, convert::Dither::FloydSteinberg}) {
-    CheckConverted(convert::ConvertPicture(*image, convert::ConvertOptions{dither}));
+    CheckConverted(convert::ConvertBoard(*image, dither));
   }
   return 0;
 }

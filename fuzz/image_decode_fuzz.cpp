@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the converter's decoding of any bytes: a picture of the size its header gives, or a
-// refusal with a reason; never a read or write outside a buffer. (The conversion of what it
-// decodes is fuzzed by convert_image, far more slowly.)
+// Fuzzes the converter's decoding of any bytes (libpng and libjpeg-turbo, streamed into the
+// board's scaler): the board picture, or a refusal with a reason; never a read or write outside a
+// buffer. (The conversion of what it decodes is fuzzed by convert_image, far more slowly.)
 #include "image_input.h"
 
 namespace picswap::fuzz {

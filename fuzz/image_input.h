@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The converter's image input for its two fuzz targets: any bytes decoded or refused, within a
-// size bound that keeps one input from taking gigabytes.
+// The converter's image input for its two fuzz targets: any bytes decoded into the board picture
+// or refused, within a size bound that keeps one input from taking minutes.
 #pragma once
 
-#include <stb_image.h>
-
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "fuzz_support.h"
@@ -12,27 +12,26 @@
 
 namespace picswap::fuzz {
 
-// The converter takes pictures of up to 16384 pixels a side; the fuzzers keep to a million
-// pixels, so that one input cannot take gigabytes of memory or minutes.
-inline constexpr long kMaxFuzzPixels = 1L << 20;
+// The converter takes photos of up to 268 million pixels in bounded memory; the fuzzers keep to
+// a million pixels, so that one input cannot take minutes.
+inline constexpr long long kMaxFuzzPixels = 1LL << 20;
 
-// The decoded picture, or none when the decoder refuses the bytes (with a reason) or they are
-// too large for fuzzing.
-inline std::optional<convert::RgbImage> DecodeFuzzImage(const std::uint8_t* data, std::size_t size) {
-  // The size is asked of the decoder only for files that DecodeImage would hand it.
-  int width = 0, height = 0, channels = 0;
-  if (convert::RefusalBeforeDecoding(std::span(data, size)).empty() &&
-      stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) &&
-      static_cast<long>(width) * height > kMaxFuzzPixels) {
-    return std::nullopt;
-  }
-  convert::RgbImage image;
-  const std::string failure = convert::DecodeImage(std::span(data, size), image);
+// The board picture scaled from the decoded photo, or none when the decoder refuses the bytes
+// (with a reason) or they are too large for fuzzing.
+inline std::optional<convert::RgbImage> DecodeFuzzImage(const std::uint8_t* data,
+                                                        std::size_t size) {
+  if (size == 0) return std::nullopt;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      fmemopen(const_cast<std::uint8_t*>(data), size, "rb"), std::fclose);
+  FUZZ_CHECK(file != nullptr);
+  // The first byte picks the pixel shape, so that both are fuzzed.
+  const auto shape = data[0] % 2 == 0 ? convert::PixelShape::Tall : convert::PixelShape::Square;
+  convert::RgbImage board;
+  const std::string failure = convert::DecodeToBoard(file.get(), shape, board, kMaxFuzzPixels);
   if (!failure.empty()) return std::nullopt;
-  FUZZ_CHECK(image.width >= 1 && image.height >= 1 && image.width <= convert::kMaxImageSide &&
-             image.height <= convert::kMaxImageSide);
-  FUZZ_CHECK(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height);
-  return image;
+  FUZZ_CHECK(board.width == convert::kBoardWidth && board.height == convert::kBoardHeight);
+  FUZZ_CHECK(board.pixels.size() == static_cast<std::size_t>(board.width) * board.height);
+  return board;
 }
 
 }  // namespace picswap::fuzz

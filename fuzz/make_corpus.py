@@ -79,12 +79,12 @@ def commands():
         seed("command_parser", name, line)
 
 
-def png(width, height, colour_type, depth, rows, palette=None):
+def png(width, height, colour_type, depth, rows, palette=None, interlace=0):
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
     raw = b"".join(b"\x00" + row for row in rows)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth,
-                                                            colour_type, 0, 0, 0))
+                                                            colour_type, 0, 0, interlace))
     if palette:
         data += chunk(b"PLTE", palette)
     return data + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
@@ -114,6 +114,9 @@ def images():
     seed("convert_image", "palette-2x2.png", png(2, 2, 3, 8, [b"\x00\x01", b"\x02\x00"],
                                                  palette=b"\xff\x00\x00\x00\xff\x00\x00\x00\xff"))
     seed("convert_image", "grey-alpha-1x2.png", png(1, 2, 4, 8, [b"\x80\xff", b"\x10\x40"]))
+    seed("convert_image", "rgb16-2x2.png", png(2, 2, 2, 16, [bytes(range(12)), bytes(range(99, 111))]))
+    # Interlaced: a single pixel lies wholly in the first of the seven passes.
+    seed("convert_image", "interlaced-1x1.png", png(1, 1, 2, 8, [b"\x10\x80\xf0"], interlace=1))
     seed("convert_image", "grey-8x8.jpg", jpeg_grey_8x8())
     # A BMP file: refused, as every format but PNG and JPEG.
     seed("convert_image", "bgr-2x2.bmp", bmp_2x2())

@@ -11,7 +11,7 @@ use=${1:-play}
 
 play_packages=(
   g++ make cmake pkg-config
-  libsdl2-dev libpng-dev libstb-dev
+  libsdl2-dev libpng-dev libjpeg-dev
 )
 package_packages=(
   debhelper dpkg-dev lintian appstream

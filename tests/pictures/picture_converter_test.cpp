@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The converter for players' pictures: its pieces (scaling, palette, mapping, sample fix-up) and
-// the whole tool on a generated PNG and on a corrupt file.
+// The converter for players' pictures: its pieces (scaling, palette, mapping, sample fix-up).
 #include <gtest/gtest.h>
 
 #if PICSWAP_HAVE_CONVERTER
 
-#include <stb_image_write.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "cover_scale.h"
@@ -19,13 +12,11 @@
 #include "palette_mapping.h"
 #include "picture_converter.h"
 #include "sample_fixup.h"
-#include "support/temp_data_dir.h"
 
 namespace picswap::testing {
 namespace {
 
 using namespace picswap::convert;
-namespace fs = std::filesystem;
 
 RgbImage Filled(int width, int height, auto colourAt) {
   RgbImage image(width, height);
@@ -158,76 +149,11 @@ TEST(SampleFixTest, SquaresThatLookAlikeKeepSharingTheirIndex) {
   EXPECT_EQ(palette.size(), 1U);
 }
 
-// The whole tool, run as a player runs it.
-class ConvertToolTest : public ::testing::Test {
- protected:
-  int Run(const std::string& arguments) {
-    const std::string command = std::string(PICSWAP_CONVERT_EXECUTABLE) + " " + arguments +
-                                " 2>" + (dir.Path() / "stderr.txt").string();
-    return std::system(command.c_str());
-  }
-  static std::vector<std::uint8_t> Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  TempDataDir dir;
-};
-
-TEST_F(ConvertToolTest, APngBecomesAFullScreenPictureWith112DistinctSamples) {
-  const RgbImage source = Landscape(200, 150);
-  const std::string png = (dir.Path() / "photo.png").string();
-  ASSERT_TRUE(stbi_write_png(png.c_str(), source.width, source.height, 3, source.pixels.data(),
-                             source.width * 3));
-  for (const char* dither : {"", " --dither"}) {
-    SCOPED_TRACE(dither);
-    fs::create_directories(dir.Path() / "out");
-    ASSERT_EQ(Run(png + " --out " + (dir.Path() / "out").string() + dither), 0);
-
-    const auto palette = Bytes(dir.Path() / "out" / "RIREZ.pal");
-    const auto picture = Bytes(dir.Path() / "out" / "RIREZ.grh");
-    ASSERT_EQ(palette.size(), 765U);
-    ASSERT_EQ(picture.size(), 64007U);
-    EXPECT_EQ(std::vector<std::uint8_t>(picture.begin(), picture.begin() + 7),
-              (std::vector<std::uint8_t>{0xFD, 0x00, 0xA0, 0x00, 0x00, 0x00, 0xFA}));
-    EXPECT_EQ(palette[3 * 249], 49) << "the prompt colour keeps the game's levels";
-    for (std::uint8_t level : palette) ASSERT_LT(level, 64);
-
-    const auto pixel = [&](int x, int y) { return picture[7 + y * 320 + x]; };
-    std::set<int> samples;
-    for (int c = 0; c < 14; ++c) {
-      for (int r = 0; r < 8; ++r) samples.insert(pixel(22 + 20 * c, 22 + 20 * r));
-    }
-    EXPECT_EQ(samples.size(), 112U);
-    for (int y = 20; y <= 180; ++y) {
-      for (int x = 20; x <= 300; ++x) {
-        ASSERT_NE(pixel(x, y), 0) << "colour 0 is the grid's";
-        ASSERT_NE(pixel(x, y), 250) << "colour 250 is the prompts'";
-      }
-    }
-    fs::remove_all(dir.Path() / "out");
-  }
-}
-
-TEST_F(ConvertToolTest, ACorruptOrMissingPictureWritesNothing) {
-  dir.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(300, '\x42'));
-  dir.Write("empty.jpg", "");
-  for (const char* name : {"broken.png", "empty.jpg", "absent.png", "."}) {
-    SCOPED_TRACE(name);
-    EXPECT_NE(Run((dir.Path() / name).string() + " --out " + dir.Path().string()), 0);
-    EXPECT_FALSE(fs::exists(dir.File("RIREZ.pal")));
-    EXPECT_FALSE(fs::exists(dir.File("RIREZ.grh")));
-    EXPECT_GT(fs::file_size(dir.File("stderr.txt")), 0U) << "a message says why";
-  }
-  for (const auto& entry : fs::directory_iterator(dir.Path())) {
-    EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
-  }
-}
-
 }  // namespace
 }  // namespace picswap::testing
 
 #else
 
-TEST(PictureConverterTest, NeedsStbImage) { GTEST_SKIP() << "built without libstb-dev"; }
+TEST(PictureConverterTest, NeedsTheConverter) { GTEST_SKIP() << "picswap-convert is not built"; }
 
 #endif

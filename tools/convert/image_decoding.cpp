@@ -1,67 +1,71 @@
 // SPDX-License-Identifier: MIT
-// Decoding a PNG or JPEG file into an RGB image.
+// Reading a PNG or JPEG photo into the board picture, decoded row by row in bounded memory.
 #include "image_decoding.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <climits>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
-#include <stb_image.h>
-
-#include "jpeg_tables.h"
-#include "png_chunks.h"
+#include "board_sink.h"
+#include "jpeg_photo.h"
+#include "png_photo.h"
 
 namespace picswap::convert {
 
 namespace {
 
-// stb_image reads many more formats, but its decoders for the rarer ones misbehave on malformed
-// files (the fuzzer found a PNM header whose numbers overflow); the converter is for PNG and
-// JPEG files only, and hands the decoder nothing else.
-bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
-  constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() >= sizeof kPng && std::equal(kPng, kPng + sizeof kPng, bytes.begin())) {
-    return true;
-  }
-  // The JPEG decoder takes its start marker after any number of fill bytes FF.
-  const auto start = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0xFF; });
-  return start != bytes.begin() && start != bytes.end() && *start == 0xD8;
+enum class Format { Empty, Png, Jpeg, Other };
+
+// The format by the file's first bytes; the file is read again from its start afterwards.
+Format Sniff(std::FILE* file) {
+  constexpr std::array<std::uint8_t, 8> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::array<std::uint8_t, 8> start{};
+  const std::size_t got = std::fread(start.data(), 1, start.size(), file);
+  std::rewind(file);
+  if (got == 0) return Format::Empty;
+  if (got == kPng.size() && start == kPng) return Format::Png;
+  if (got >= 3 && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF) return Format::Jpeg;
+  return Format::Other;
 }
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 }  // namespace
 
-std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return "the file is empty";
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "the file is too large";
-  if (!IsPngOrJpeg(bytes)) return "not a PNG or JPEG file";
-  if (!JpegHuffmanTablesSound(bytes)) return "a broken JPEG file (a bad Huffman table)";
-  if (PngFirstImageDataIsEmpty(bytes)) return "a PNG file whose first image data chunk is empty";
+std::string DecodeToBoard(std::FILE* file, PixelShape shape, RgbImage& board, long long maxPixels) {
+  BoardSink sink(PixelHeight(shape), maxPixels);
+  std::string failure;
+  switch (Sniff(file)) {
+    case Format::Empty:
+      return "the file is empty";
+    case Format::Other:
+      return "not a PNG or JPEG file";
+    case Format::Png:
+      failure = DecodePng(file, sink);
+      break;
+    case Format::Jpeg:
+      failure = DecodeJpeg(file, sink);
+      break;
+  }
+  if (!failure.empty()) return failure;
+  if (!sink.Complete()) return "the picture ends early";
+  board = sink.Board();
   return "";
 }
 
-std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image) {
-  if (std::string refusal = RefusalBeforeDecoding(bytes); !refusal.empty()) return refusal;
-  const int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  // The size is checked before decoding, so a hostile header cannot ask for gigabytes.
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    return std::string("not a picture this tool can read (") + stbi_failure_reason() + ")";
+std::string DecodeFileToBoard(const std::filesystem::path& path, PixelShape shape,
+                              RgbImage& board) {
+  const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return std::strerror(errno);
+  struct stat status {};
+  if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return "not a regular file";
   }
-  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
-    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels; at most " + std::to_string(kMaxImageSide) + " on a side is accepted";
-  }
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 3),
-      stbi_image_free);
-  if (!pixels) {
-    return std::string("the picture cannot be decoded (") + stbi_failure_reason() + ")";
-  }
-  image = RgbImage(width, height);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    image.pixels[i] = Rgb8{pixels.get()[3 * i], pixels.get()[3 * i + 1], pixels.get()[3 * i + 2]};
-  }
-  return "";
+  return DecodeToBoard(file.get(), shape, board);
 }
 
 }  // namespace picswap::convert

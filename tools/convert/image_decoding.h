@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Decoding a PNG or JPEG file into an RGB image.
+// Reading a PNG or JPEG photo into the board picture, decoded row by row in bounded memory.
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "convert_rgba.h"
 #include "rgb_image.h"
 
 namespace picswap::convert {
 
-// The largest picture side accepted; a bigger one is refused before it is decoded.
-inline constexpr int kMaxImageSide = 16384;
+// Decodes the PNG or JPEG file from its start and scales it to cover the board, seen in the given
+// pixel shape. "" on success with board filled, else why the file is no usable photo. Photos
+// of more than maxPixels pixels are refused before any row is decoded.
+[[nodiscard]] std::string DecodeToBoard(std::FILE* file, PixelShape shape, RgbImage& board,
+                                        long long maxPixels = kMaxPhotoPixels);
 
-// Why the bytes are refused before the decoder sees them, or "" when they may be decoded: an
-// empty or too large file, a file that is no PNG or JPEG, and the malformed PNG and JPEG files on
-// which the decoder would misbehave.
-[[nodiscard]] std::string RefusalBeforeDecoding(std::span<const std::uint8_t> bytes);
-
-// "" on success with image filled, else a message saying why the bytes are no usable picture.
-[[nodiscard]] std::string DecodeImage(std::span<const std::uint8_t> bytes, RgbImage& image);
+// The same from a file by name; the message then says what is wrong with the file, as "no such
+// file" or "not a regular file", or what is wrong with its contents.
+[[nodiscard]] std::string DecodeFileToBoard(const std::filesystem::path& path, PixelShape shape,
+                                            RgbImage& board);
 
 }  // namespace picswap::convert

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // picswap-preview: renders a palette and a full-screen picture file to a PNG, to look at them.
+#include <png.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <stb_image_write.h>
 
 #include "app/game_state.h"
 #include "puzzle_files.h"
@@ -24,7 +24,9 @@ void DrawGrid(std::vector<std::uint8_t>& screen) {
   }
 }
 
-std::uint8_t Widen(std::uint8_t level) { return static_cast<std::uint8_t>((level * 255 + 31) / 63); }
+std::uint8_t Widen(std::uint8_t level) {
+  return static_cast<std::uint8_t>((level * 255 + 31) / 63);
+}
 
 }  // namespace
 
@@ -53,7 +55,15 @@ int main(int argc, char** argv) {
     rgb.push_back(Widen(palette[index].green));
     rgb.push_back(Widen(palette[index].blue));
   }
-  if (!stbi_write_png(argv[3], kScreenWidth, kScreenHeight, 3, rgb.data(), kScreenWidth * 3)) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = kScreenWidth;
+  png.height = kScreenHeight;
+  png.format = PNG_FORMAT_RGB;
+  const bool written =
+      png_image_write_to_file(&png, argv[3], 0, rgb.data(), kScreenWidth * 3, nullptr) != 0;
+  png_image_free(&png);
+  if (!written) {
     std::fprintf(stderr, "picswap-preview: cannot write %s\n", argv[3]);
     return 1;
   }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writing the puzzle's files so that a failure leaves none, and reading whole files.
+// Writing the puzzle's files as one pair, so that a failure leaves the old pair, and reading
+// whole files.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,12 @@ struct OutputFile {
   std::string name;
   std::vector<std::uint8_t> bytes;
 };
-// Writes every file under a temporary name in directory, then renames them into place. On a
-// failure it removes what it wrote and returns a message; on success it returns "".
+
+// Puts every file into directory under its name, replacing what is there, all or none: each is
+// written to a temporary file of its own (created new, never through a symbolic link, and synced),
+// the old files are kept under backup names, and only then are the new ones renamed into place.
+// If one cannot be put in place, the files already replaced get their old contents back (or go,
+// where there were none). "" on success, else "PATH: why".
 [[nodiscard]] std::string WriteAll(const std::filesystem::path& directory,
                                    const std::vector<OutputFile>& files);
 

@@ -70,13 +70,19 @@ std::vector<Footprint> ByTarget(const std::vector<Footprint>& footprints, int so
 
 }  // namespace
 
+double CoverWindowWidth(int sourceWidth, int sourceHeight, int width, int height,
+                        double pixelHeight) {
+  const double shownAspect = width / (height * pixelHeight);
+  return std::min<double>(sourceWidth, sourceHeight * shownAspect);
+}
+
 CoverScaler::CoverScaler(int sourceWidth, int sourceHeight, int width, int height,
                          double pixelHeight)
     : sourceWidth_(sourceWidth), width_(width), height_(height) {
   // The source window shown has the target's shape as it is seen: width by height x pixelHeight.
-  const double shownAspect = width / (height * pixelHeight);
-  const double windowWidth = std::min<double>(sourceWidth, sourceHeight * shownAspect);
-  const double windowHeight = windowWidth / shownAspect;
+  const double windowWidth =
+      CoverWindowWidth(sourceWidth, sourceHeight, width, height, pixelHeight);
+  const double windowHeight = windowWidth * height * pixelHeight / width;
   columns_ = Footprints(width, (sourceWidth - windowWidth) / 2, windowWidth, sourceWidth);
   rowUses_ =
       ByTarget(Footprints(height, (sourceHeight - windowHeight) / 2, windowHeight, sourceHeight),

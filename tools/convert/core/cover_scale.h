@@ -14,6 +14,11 @@ namespace picswap::convert {
 // fills a 4:3 shape, 1 on square pixels.
 inline constexpr double kTallPixelHeight = 240.0 / 200.0;
 
+// How many source columns the target covers: the widest window of the target's shown shape
+// (width by height x pixelHeight) that fits the source.
+[[nodiscard]] double CoverWindowWidth(int sourceWidth, int sourceHeight, int width, int height,
+                                      double pixelHeight);
+
 // Scales a picture that arrives row by row, top first, so that it covers width x height target
 // pixels of the given shape with its own shape kept, centred, the overhang cropped. Each target
 // pixel averages the source area it covers (in linear light), so a large photograph shrinks
