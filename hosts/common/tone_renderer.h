@@ -14,17 +14,22 @@
 
 namespace picswap {
 
-// The device plays the timer's past: its samples cover the timer clock from kLeadNs behind the
-// moment of each callback, counted sample by sample. Every tone that starts there has been started
-// by the timer already (the callback moves the timer on to the end of its buffer itself, so a
-// late timer thread cannot open a gap), and its exact start and length are known from the timer.
+// The device plays the timer's past, a lead behind it. The timer tells every tone as it starts
+// (with its exact start and length); the renderer places it in the device's samples. A run of
+// tones that follow one another on the timer follows one another in the samples, each its exact
+// number of samples long, so the device's clock, which never quite matches the timer's, only
+// moves the silences between runs. The callback moves the timer on to the end of its buffer
+// itself, so a late timer thread cannot open a gap.
 class ToneRenderer {
  public:
-  // How far behind the timer the sound runs: three buffers of 512 samples at 48 kHz, so that a
-  // callback that comes late or two that come together still find the tones they play.
-  static constexpr std::int64_t kLeadNs = 32'000'000;
-  // A device that stalled for longer than this is brought back to kLeadNs behind the timer.
+  // The least lead: three buffers of 10 ms, so that a callback that comes late or two that come
+  // together still find the tones they play.
+  static constexpr std::int64_t kLeadNs = 30'000'000;
+  // A device that stalled for longer than this is brought back to the lead.
   static constexpr std::int64_t kResyncNs = 200'000'000;
+
+  // How far behind the timer a device with buffers of this many samples plays.
+  [[nodiscard]] static std::int64_t LeadNs(std::int64_t bufferSamples, int sampleRate);
 
   // Registers as the timer's tone observer from now on, so that no tone is missed while a device
   // opens; the timer must outlive the renderer. level: the wave's peak, a share of full scale.
@@ -33,11 +38,12 @@ class ToneRenderer {
   ToneRenderer(const ToneRenderer&) = delete;
   ToneRenderer& operator=(const ToneRenderer&) = delete;
 
-  // A device opens at this rate: its first buffer starts kLeadNs behind the timer. Not while a
-  // device plays.
+  // A device opens at this rate. Not while a device plays.
   void Start(int sampleRate);
-  // Fills the next buffer; nowNs is the timer clock at the callback.
+  // Fills the device's next buffer; nowNs is the timer clock at the callback.
   void Render(std::span<float> samples, std::int64_t nowNs);
+  // The divisor of each sample of the next buffer (0: silent), as Render plays them.
+  void RenderDivisors(std::span<int> divisors, std::int64_t nowNs);
 
  private:
   struct Tone {
@@ -45,11 +51,20 @@ class ToneRenderer {
     std::int64_t endNs;
     int divisor;
   };
+  struct PlacedTone {
+    std::int64_t startSample;
+    std::int64_t endSample;
+    int divisor;
+  };
   void Started(std::int64_t startNs, int divisor, int periods);
-  // The sample's time on the timer clock.
-  [[nodiscard]] std::int64_t SampleTimeNs(std::int64_t sample) const;
-  // The divisor sounding at timeNs; forgets the tones that ended before it.
-  [[nodiscard]] int DivisorAt(std::int64_t timeNs);
+  void Divisors(std::span<int> divisors, std::int64_t nowNs, std::int64_t leadNs);
+  void Anchor(std::int64_t ns, std::int64_t sample);
+  [[nodiscard]] std::int64_t SampleAt(std::int64_t ns) const;
+  [[nodiscard]] std::int64_t TimeOfSample(std::int64_t sample) const;
+  // Places the tones the timer started since the last buffer.
+  void PlaceNewTones(std::int64_t nowNs, std::int64_t leadNs);
+  // The divisor sounding at the sample; forgets the tones that ended before it.
+  [[nodiscard]] int DivisorAt(std::int64_t sample);
 
   ToneTimer& timer_;
   float level_;
@@ -57,8 +72,12 @@ class ToneRenderer {
   std::optional<SquareWave> wave_;
   std::mutex mutex_;  // guards tones_: the timer's observer runs on whichever thread moved it on
   std::deque<Tone> tones_;
-  std::deque<Tone> playing_;              // the tones the callback took over, read by it alone
-  std::optional<std::int64_t> originNs_;  // the timer time of sample 0
+  // The callback's own: the placed tones, and where timer time and samples meet.
+  std::deque<PlacedTone> placed_;
+  std::optional<std::int64_t> lastEndNs_;  // the end of the last tone placed
+  bool anchored_ = false;
+  std::int64_t anchorNs_ = 0;
+  std::int64_t anchorSample_ = 0;
   std::int64_t samplesDone_ = 0;
 };
 

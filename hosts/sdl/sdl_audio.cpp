@@ -9,8 +9,10 @@ namespace picswap {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// About 11 ms a buffer at 48 kHz; the tone renderer runs far enough behind the timer for it.
-constexpr Uint16 kBufferSamples = 512;
+// 10 ms a buffer at 48 kHz, a whole number of milliseconds: SDL's drivers that pace themselves
+// with a millisecond sleep (the disk writer) then keep the real rate. The tone renderer runs far
+// enough behind the timer for it.
+constexpr Uint16 kBufferSamples = 480;
 
 }  // namespace
 
