@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "hosts/common/end_signals.h"
 #include "hosts/common/frame_renderer.h"
 #include "hosts/sdl/screenshot.h"
 #include "hosts/sdl/trace.h"
@@ -30,6 +31,9 @@ SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> pl
   // map tens of megabytes). The environment's SDL_RENDER_DRIVER still wins.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGTERM and SIGHUP end the program at its next poll point, like a closed window; caught before
+  // SDL starts, SDL leaves them to us.
+  CatchEndSignals();
 }
 
 SdlHost::~SdlHost() {
@@ -58,6 +62,7 @@ std::int32_t SdlHost::TimeOfDayHundredths() {
 
 void SdlHost::Poll() {
   bridge_.PollPoint();
+  EndOnSignal();
   if (!HasWindow()) {
     terminal_.Poll(*pc_);
     return;
@@ -72,6 +77,7 @@ void SdlHost::Poll() {
 
 void SdlHost::WaitForToneTimer() {
   bridge_.PollPoint();
+  EndOnSignal();
   FollowToneTimer();
   const std::int64_t timerChangeNs = pc_->toneTimer.NextChangeNs();
   if (!HasWindow()) {
@@ -83,6 +89,13 @@ void SdlHost::WaitForToneTimer() {
   input_.WaitForInput(pacing_.ToneWaitNs(NowNs(), timerChangeNs));
   bridge_.Play();
   input_.ApplyWarp();
+}
+
+void SdlHost::EndOnSignal() {
+  if (EndSignalled() && !endSignalSeen_) {
+    endSignalSeen_ = true;
+    bridge_.Quit();
+  }
 }
 
 void SdlHost::ServePollPoint(Pacing::PollKind kind) {

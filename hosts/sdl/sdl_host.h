@@ -47,6 +47,8 @@ class SdlHost final : public Host, private InputActions {
   // The host's own deadlines for the next wait: the script's next input, the audio device's.
   void ScheduleWakes();
   void FollowToneTimer();
+  // SIGTERM or SIGHUP arrived: the program ends as if its window were closed.
+  void EndOnSignal();
 
   void TakeScreenshot() override;
   void ToggleFullScreen() override { presentation_.ToggleFullScreen(); }
@@ -63,6 +65,7 @@ class SdlHost final : public Host, private InputActions {
   TerminalFallback terminal_;
   std::unique_ptr<RealtimeToneDriver> toneDriver_;
   std::unique_ptr<SdlAudio> audio_;
+  bool endSignalSeen_ = false;
 };
 
 }  // namespace picswap

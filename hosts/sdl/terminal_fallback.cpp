@@ -31,6 +31,9 @@ void TerminalFallback::Poll(Pc& pc) {
     case TerminalKey::Interrupt:
       pc.RequestBreak();
       break;
+    case TerminalKey::End:
+      pc.RequestQuit();
+      break;
     case TerminalKey::Key:
       (void)pc.keyboard.Push(kTerminalKey);
       break;

@@ -17,6 +17,7 @@ namespace picswap {
 enum class TerminalKey {
   Key,        // a key was pressed, or stdin is no terminal and the wait must not hang
   Interrupt,  // Ctrl+C
+  End,        // SIGTERM or SIGHUP while waiting: the program ends as if its window were closed
 };
 
 // Prints the rows to stdout and waits for one key when stdin is a terminal.
