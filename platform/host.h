@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The narrow door between the program and the machine it runs on: what a PC would offer. Two hosts
-// implement it, the SDL window and the headless host of the tests.
+// The narrow door between the program and the machine it runs on: what a PC would offer. Three
+// hosts implement it: the SDL window, the headless host of the tests and the web page.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace picswap {
 
@@ -32,6 +33,11 @@ class Host {
   [[nodiscard]] virtual std::int32_t TimeOfDayHundredths() = 0;
   // The program is ending with this status; the display is final.
   virtual void Finish(int status) = 0;
+  // Runs an append to the score file. A host whose files are kept elsewhere than on a local disk
+  // (the web page keeps them in the browser's storage) loads the file afresh before, stores it
+  // after and holds its lock between, so that two copies of the program both keep their lines;
+  // it throws RunTimeError when the line cannot be kept.
+  virtual void UpdateScoreFile(const std::function<void()>& append) { append(); }
 };
 
 }  // namespace picswap

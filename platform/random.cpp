@@ -2,7 +2,7 @@
 // The 24-bit linear congruential generator and its seeding from a double.
 #include "platform/random.h"
 
-#include <bit>
+#include <cstring>
 
 namespace picswap {
 
@@ -15,7 +15,10 @@ constexpr float kStateRange = 16777216.0f;
 
 void Random::SeedRandom(double x) {
   // Bytes 4-5 and 6-7 of the little-endian double are bits 32-47 and 48-63 of its pattern.
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  // memcpy rather than std::bit_cast: the browser edition's compiler library lacks bit_cast.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof x);
+  std::memcpy(&bits, &x, sizeof bits);
   const auto low = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
   const auto high = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
   state_ = (state_ & 0xFF) | ((low ^ high) << 8);

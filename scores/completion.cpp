@@ -52,7 +52,9 @@ void CompletePuzzle(Pc& pc, GameState& state) {
   const std::string playerName = EnterName(pc);
   // The same name as start-up and the listing: when the data directory holds the file in two
   // spellings, all three must resolve to one of them, or a new line would never be listed.
-  AppendScoreLine(pc.files, kScoreFileName, state.puzzleName, playerName, state.moveCount);
+  pc.host.UpdateScoreFile([&] {
+    AppendScoreLine(pc.files, kScoreFileName, state.puzzleName, playerName, state.moveCount);
+  });
   pc.keyboard.Flush();
   WaitForKeyOrButton(pc);
   WaitForButtonsUp(pc);

@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  emscripten chromium nodejs
 )
 
 case $use in

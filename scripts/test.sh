@@ -17,6 +17,7 @@ build_and_test() {
 }
 
 build_and_test build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/test-web.sh
 build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address,undefined
 # The fuzz targets (clang and libFuzzer), each run briefly from its seeds so that a regression
 # in the handling of bad input shows (with a fixed seed, so the run is the same every time);

@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# The browser edition: the program and the web host compiled by emscripten into picswap.js and
+# picswap.wasm, and the static site around them in site/. Included by the top-level list when the
+# compiler is emcc (scripts/web.sh configures it so).
+
+# The window's key table and click keeper serve the page too: the page hands its keys over as the
+# window's key codes, and its clicks arrive batched between polls just as the window's do.
+add_executable(picswap_web
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_host.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_bridge.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_tones.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_pacing.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/dom_keys.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/key_map.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/frame_renderer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pointer_sprite.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/square_wave.cpp
+  )
+set_target_properties(picswap_web PROPERTIES OUTPUT_NAME picswap SUFFIX ".js")
+target_include_directories(picswap_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+  ${EMSCRIPTEN_SYSROOT}/include/SDL)
+target_link_libraries(picswap_web PRIVATE picswap_app)
+target_compile_options(picswap_web PRIVATE -fexceptions)
+set(picswap_web_flags
+  -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
+  -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_picswap_web_run
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency
+  -lidbfs.js)
+foreach(picture TIT.grh tit.pal RIREZ.grh RIREZ.pal)
+  list(APPEND picswap_web_flags
+    "--embed-file=${CMAKE_CURRENT_SOURCE_DIR}/assets/${picture}@/shipped/${picture}")
+endforeach()
+target_link_options(picswap_web PRIVATE ${picswap_web_flags})
+set_property(TARGET picswap_web APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/TIT.grh ${CMAKE_CURRENT_SOURCE_DIR}/assets/RIREZ.grh)
+
+# The site: the page, its script and style, and what emcc made; nothing else.
+set(picswap_site_dir ${CMAKE_BINARY_DIR}/site)
+set(picswap_page_files index.html page.js page.css)
+set(picswap_site_outputs)
+foreach(file ${picswap_page_files})
+  add_custom_command(OUTPUT ${picswap_site_dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file}
+      ${picswap_site_dir}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file})
+  list(APPEND picswap_site_outputs ${picswap_site_dir}/${file})
+endforeach()
+add_custom_command(OUTPUT ${picswap_site_dir}/picswap.js ${picswap_site_dir}/picswap.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:picswap_web>/picswap.js
+    $<TARGET_FILE_DIR:picswap_web>/picswap.wasm ${picswap_site_dir}/
+  DEPENDS picswap_web)
+list(APPEND picswap_site_outputs ${picswap_site_dir}/picswap.js ${picswap_site_dir}/picswap.wasm)
+add_custom_target(picswap_site ALL DEPENDS ${picswap_site_outputs})

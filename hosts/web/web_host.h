@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The web host: the display on the page's canvas, keyboard, mouse and touch from the page's
+// events, the tone timer on the page's clock and the speaker in Web Audio. The program's blocking
+// flow runs under Asyncify: a poll point yields to the browser.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "hosts/sdl/click_keeper.h"
+#include "hosts/web/web_bridge.h"
+#include "hosts/web/web_tones.h"
+#include "platform/host.h"
+
+namespace picswap {
+
+class WebHost final : public Host {
+ public:
+  WebHost();
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  void Attach(Pc& pc) override;
+  void Poll() override;
+  void WaitForToneTimer() override;
+  [[nodiscard]] std::int64_t NowNs() override;
+  [[nodiscard]] std::int32_t TimeOfDayHundredths() override;
+  void Finish(int status) override;
+  void UpdateScoreFile(const std::function<void()>& append) override;
+
+ private:
+  // Takes in the waiting events in order, up to a button release that must wait.
+  void TakeEvents();
+  [[nodiscard]] bool ReleaseMustWait(const web::PageEvent& event);
+  void HandleEvent(const web::PageEvent& event);
+  void HandleKey(const web::PageEvent& event);
+  void HandleButtons(const web::PageEvent& event);
+
+  [[nodiscard]] bool ProgramChangedSinceLastPoll();
+  [[nodiscard]] bool RespondingToInput() const;
+  // How long an idle poll may wait: until a held-back release is due, else the idle rule's time.
+  [[nodiscard]] int IdleWaitMs() const;
+  // Presents a frame if the program drew since the last one, then lets the browser run.
+  void YieldBriefly();
+  void WaitForInput(int timeoutMs);
+  void PresentIfChanged();
+
+  Pc* pc_ = nullptr;
+  std::unique_ptr<WebTones> tones_;
+  double originMs_;
+  std::int32_t clockOffset_ = 0;                 // hundredths added to the local time of day
+  std::optional<std::int32_t> pinnedTimeOfDay_;  // what the first clock read gives (?clock=)
+
+  std::uint64_t presentedVideo_ = 0, presentedPointer_ = 0;
+  std::uint64_t polledVideo_ = 0, polledPointer_ = 0;
+  bool presentedAny_ = false;
+  double lastChangeMs_ = 0;
+  double lastYieldMs_ = 0;
+  std::optional<double> lastActionMs_;
+
+  int heldButtons_ = 0;
+  ClickKeeper clicks_;
+  std::optional<std::uint32_t> releaseWaitMs_;  // input waits behind a release, due in this many ms
+};
+
+}  // namespace picswap
