@@ -10,6 +10,7 @@
 
 #if defined(PICSWAP_WITH_SDL) && __has_include("hosts/sdl/run_window.h")
 #include "hosts/sdl/run_window.h"
+#include "platform/clock.h"
 #define PICSWAP_HAS_WINDOW 1
 #endif
 

@@ -5,6 +5,7 @@
 #include "app/leave_prompt.h"
 #include "app/title_screen.h"
 #include "board/play_loop.h"
+#include "scores/completion.h"
 #include "scores/score_listing.h"
 
 namespace picswap {
@@ -30,9 +31,13 @@ MenuNext HandleMenuKey(Pc& pc, GameState& state, const std::string& menuKey) {
     LeavePrompt(pc);
     return MenuNext::KeyEntry;
   }
-  // Any other key starts a puzzle; however it ends (left at its exit prompt or solved), the
-  // puzzle has cleared the screen and reset its flag, and the title is drawn afresh.
-  StartPuzzle(pc, state);
+  // Any other key starts a puzzle; a solved one is completed with the player's name. However it
+  // ended, the screen is cleared and the title is drawn afresh.
+  if (StartPuzzle(pc, state) == PuzzleEnd::Solved) {
+    CompletePuzzle(pc, state);
+    pc.mouse.MouseShow();
+    pc.screen.ClearScreen();
+  }
   return MenuNext::TitleEntry;
 }
 

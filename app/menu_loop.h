@@ -2,7 +2,7 @@
 // The menu: the title screen and one key, leading to the scores, the leave prompt or a puzzle.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "app/error_screen.h"
-#include "app/game_state.h"
 #include "app/menu_loop.h"
 #include "app/start_up.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 

@@ -44,8 +44,8 @@ void StartUp(Pc& pc, GameState& state) {
   CreateScoreFile(pc.files);
   pc.screen.ClearScreen();
   pc.screen.SetScreenMode(13);
-  LoadPalette(pc, state, "tit.pal");
-  SetColourRegisters(pc, state);
+  LoadPalette(pc, state.paletteTable, "tit.pal");
+  SetColourRegisters(pc, state.paletteTable);
   LoadPicture(pc, "TIT.grh");
   pc.keyboard.Flush();
   pc.keyboard.WaitForKeyPress();

@@ -2,7 +2,7 @@
 // Start-up: the board buffers, the score file, the 256-colour mode and the title picture.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

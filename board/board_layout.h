@@ -3,7 +3,7 @@
 // screen is the board; squares move as pixel blocks and the test reads pixels back.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -3,8 +3,8 @@
 #include "board/cheat_view.h"
 
 #include "board/board_layout.h"
-#include "board/board_pauses.h"
 #include "board/move_count.h"
+#include "platform/input_waits.h"
 
 namespace picswap {
 

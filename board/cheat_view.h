@@ -2,7 +2,7 @@
 // The cheat view: the whole solved picture until a key or a button; it counts as a move.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -2,13 +2,13 @@
 // The exit prompt inside a puzzle: the board turns black and asks "     EXIT (Y/N)".
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
 
 enum class ExitAnswer {
-  Leave,  // Y: the puzzle is over; the screen is cleared and the loaded flag reset
+  Leave,  // Y: the puzzle is over; the screen is cleared
   Stay,   // anything else: the board is back as it was
 };
 

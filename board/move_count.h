@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/run_time_error.h"
 
 namespace picswap {

@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "board/board_layout.h"
-#include "board/board_pauses.h"
 #include "board/cheat_view.h"
 #include "board/exit_prompt.h"
+#include "board/puzzle_picture.h"
 #include "board/scramble.h"
 #include "board/square_move.h"
-#include "pictures/puzzle_picture.h"
-#include "scores/completion.h"
+#include "platform/input_waits.h"
 
 namespace picswap {
 
@@ -22,7 +21,8 @@ inline constexpr char kEscape = 27;
 // Colour 250 carries the texts of the exit prompt and the completion: red 49, green 59, blue 56.
 inline constexpr std::int32_t kPromptColour = 56 * 65536 + 59 * 256 + 49;
 
-// One move and the solved test after it; an end when it completed the puzzle.
+// One move and the solved test after it; the end when the move solved the board, which the flow
+// above then completes.
 std::optional<PuzzleEnd> MakeMove(Pc& pc, GameState& state) {
   PickSquare(pc, state);
   WaitForButtonsUp(pc);
@@ -30,14 +30,9 @@ std::optional<PuzzleEnd> MakeMove(Pc& pc, GameState& state) {
   pc.sound.PlayTone(80, 6);
   DropSquare(pc, state);
   if (BoardIsSolved(pc, state)) {
-    CompletePuzzle(pc, state);
-  }
-  pc.mouse.MouseShow();
-  if (state.puzzleSolved == 1) {
-    state.puzzleSolved = 0;
-    pc.screen.ClearScreen();
     return PuzzleEnd::Solved;
   }
+  pc.mouse.MouseShow();
   return std::nullopt;
 }
 

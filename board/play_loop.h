@@ -3,16 +3,17 @@
 // or solves the board.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
 
-// How a puzzle ended. Either way the screen has been cleared and the flag of that ending reset
-// (PictureLoaded after leaving, PuzzleSolved after a completion), and the pointer is hidden: the
-// menu then draws its title screen afresh.
+// How a puzzle ended.
 enum class PuzzleEnd {
+  // Left at the exit prompt: the screen has been cleared and the pointer is hidden.
   LeftAtPrompt,
+  // The last drop solved the board: the board shows the solved picture, the pointer is hidden and
+  // the completion is still to come.
   Solved,
 };
 

@@ -2,7 +2,7 @@
 // Scrambling: 40 exchanges of two randomly chosen squares, paced by their tones.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -2,7 +2,7 @@
 // One move: pick a square, preview it under the pointer, drop it.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

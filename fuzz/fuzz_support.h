@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_state.h"
 #include "app/start_up.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 #include "support/fake_host.h"

@@ -18,8 +18,8 @@ int FuzzPalette(const std::uint8_t* data, std::size_t size) {
   state.paletteTable[0] = entryZero;
   const VideoState before = pc.video;
 
-  FUZZ_CHECK(ErrorOf([&] { LoadPalette(pc, state, "TIT.PAL"); }) == 0);
-  SetColourRegisters(pc, state);
+  FUZZ_CHECK(ErrorOf([&] { LoadPalette(pc, state.paletteTable, "TIT.PAL"); }) == 0);
+  SetColourRegisters(pc, state.paletteTable);
 
   const auto byteAt = [&](std::size_t at) -> std::uint8_t { return at < size ? data[at] : 0; };
   const auto low = [](std::uint8_t level) { return static_cast<std::uint8_t>(level & 63); };

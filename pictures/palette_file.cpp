@@ -28,7 +28,7 @@ constexpr Rgb6 LowSixBits(const Rgb6& entry) {
 
 }  // namespace
 
-void LoadPalette(Pc& pc, GameState& state, std::string_view fileName) {
+void LoadPalette(Pc& pc, PaletteTable& table, std::string_view fileName) {
   // Bytes past the end of the file read as zero, so a short or empty file gives black colours.
   std::array<std::uint8_t, kPaletteFileBytes> bytes{};
   {
@@ -38,24 +38,24 @@ void LoadPalette(Pc& pc, GameState& state, std::string_view fileName) {
   // Entry 0 is never written: colour 0 stays black for the grid and the black boxes.
   for (int record = kFirstRecord; record <= kLastRecord; ++record) {
     const std::size_t at = static_cast<std::size_t>(record - kFirstRecord) * kRecordBytes;
-    state.paletteTable[record] = Rgb6{bytes[at], bytes[at + 1], bytes[at + 2]};
+    table[record] = Rgb6{bytes[at], bytes[at + 1], bytes[at + 2]};
   }
 }
 
-void SetColourRegisters(Pc& pc, const GameState& state) {
+void SetColourRegisters(Pc& pc, const PaletteTable& table) {
   // The table keeps the file's bytes as read; the display takes the low six bits of each level.
-  for (std::size_t index = 0; index < state.paletteTable.size(); ++index) {
-    pc.video.registers[index] = LowSixBits(state.paletteTable[index]);
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    pc.video.registers[index] = LowSixBits(table[index]);
   }
   pc.video.Touch();
 }
 
-void LoadPuzzlePalette(Pc& pc, GameState& state) {
+void LoadPuzzlePalette(Pc& pc, PaletteTable& table) {
   pc.sound.PlayTone(100, 4);
   pc.sound.PlayTone(200, 4);
   pc.sound.PlayTone(500, 4);
-  LoadPalette(pc, state, "RIREZ.pal");
-  SetColourRegisters(pc, state);
+  LoadPalette(pc, table, "RIREZ.pal");
+  SetColourRegisters(pc, table);
   pc.keyboard.Flush();
 }
 

@@ -3,19 +3,22 @@
 // of the palette table into the colour registers.
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "app/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
 
+// The 256 red, green, blue entries read from a palette file; entry 0 is never loaded.
+using PaletteTable = std::array<Rgb6, 256>;
+
 // Reads records 1-255 of the named palette file into palette table entries 1-255. Missing bytes
 // read as zero; a missing file is created empty (or only read when it cannot be created).
-void LoadPalette(Pc& pc, GameState& state, std::string_view fileName);
+void LoadPalette(Pc& pc, PaletteTable& table, std::string_view fileName);
 // Writes all 256 palette table entries into the colour registers, the low six bits of each level.
-void SetColourRegisters(Pc& pc, const GameState& state);
+void SetColourRegisters(Pc& pc, const PaletteTable& table);
 // The puzzle palette: three tones, "RIREZ.pal" into the registers, waiting keys discarded.
-void LoadPuzzlePalette(Pc& pc, GameState& state);
+void LoadPuzzlePalette(Pc& pc, PaletteTable& table);
 
 }  // namespace picswap

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The time of day.
+// The time of day: the clock service, and times of day written as "HH:MM:SS.cc".
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "platform/poll_point.h"
 
 namespace picswap {
+
+inline constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
+
+// "HH:MM:SS.cc" (hours 00-23, minutes and seconds 00-59, hundredths 00-99) in hundredths of a
+// second since midnight; nullopt for anything else.
+[[nodiscard]] std::optional<std::int32_t> ParseClock(std::string_view text);
 
 class Clock {
  public:

@@ -2,7 +2,7 @@
 // The completion of a solved puzzle: fanfare, move count, the player's name and the score line.
 #include "scores/completion.h"
 
-#include "board/board_pauses.h"
+#include "platform/input_waits.h"
 #include "scores/name_entry.h"
 #include "scores/score_file.h"
 
@@ -39,8 +39,7 @@ void ShowResult(Pc& pc, const GameState& state) {
 
 }  // namespace
 
-void CompletePuzzle(Pc& pc, GameState& state) {
-  state.puzzleSolved = 1;
+void CompletePuzzle(Pc& pc, const GameState& state) {
   PlayFanfare(pc);
   pc.keyboard.Flush();
   WaitForButtonsUp(pc);

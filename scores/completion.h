@@ -2,11 +2,11 @@
 // The completion of a solved puzzle: fanfare, move count, the player's name and the score line.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
 
-void CompletePuzzle(Pc& pc, GameState& state);
+void CompletePuzzle(Pc& pc, const GameState& state);
 
 }  // namespace picswap

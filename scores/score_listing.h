@@ -2,7 +2,7 @@
 // The score listing: every line of the score file and the line with the lowest move count.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

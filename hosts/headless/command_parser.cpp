@@ -8,7 +8,7 @@
 #include <charconv>
 #include <optional>
 
-#include "hosts/headless/run_headless.h"
+#include "platform/clock.h"
 #include "platform/mouse.h"
 #include "platform/video_state.h"
 

@@ -10,6 +10,7 @@
 
 #include "hosts/headless/command_channel.h"
 #include "hosts/headless/command_parser.h"
+#include "platform/clock.h"
 #include "platform/host.h"
 
 namespace picswap {
@@ -18,7 +19,6 @@ namespace picswap {
 inline constexpr std::int64_t kPollStepNs = 100'000;
 // The program counts as waiting for input after this much quiet polling.
 inline constexpr std::int64_t kSettleQuietNs = 250'000'000;
-inline constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
 
 class HeadlessHost final : public Host {
  public:

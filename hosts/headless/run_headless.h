@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
-#include <string_view>
 
 namespace picswap {
 
 // The time of day when the virtual clock starts, unless told otherwise: 12:00:00.00.
 inline constexpr std::int32_t kDefaultStartHundredths = 12 * 60 * 60 * 100;
-
-// "HH:MM:SS.cc" (hours 00-23, minutes and seconds 00-59, hundredths 00-99) in hundredths of a
-// second since midnight; nullopt for anything else.
-[[nodiscard]] std::optional<std::int32_t> ParseClock(std::string_view text);
 
 // Runs the program headless until it ends; returns its exit status.
 int RunHeadless(std::istream& in, std::ostream& out, const std::filesystem::path& dataDir,

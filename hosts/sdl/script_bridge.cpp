@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "hosts/headless/headless_host.h"
+#include "platform/clock.h"
 #include "platform/pc.h"
 
 namespace picswap {

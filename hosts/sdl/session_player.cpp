@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/run_headless.h"
+#include "platform/clock.h"
 
 namespace picswap {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
 #include "app/start_up.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 #include "support/fake_host.h"
 

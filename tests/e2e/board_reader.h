@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 
 namespace picswap::testing {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/headless/stream_channel.h"
+#include "platform/clock.h"
 #include "support/temp_data_dir.h"
 
 namespace picswap {

@@ -26,7 +26,7 @@ TEST_F(PaletteFileTest, EachRecordSetsTheColourOfItsNumberAndEntryZeroStaysAsItW
   std::string bytes = CountingBytes(765) + std::string("\x3F\x3F\x3F", 3);
   dir.Write("tit.pal", bytes);
   PrefillTable(0);
-  LoadPalette(pc, state, "tit.pal");
+  LoadPalette(pc, state.paletteTable, "tit.pal");
 
   EXPECT_EQ(state.paletteTable[0], (Rgb6{0, 0, 0}));
   for (int index = 1; index <= 255; ++index) {
@@ -42,7 +42,7 @@ TEST_F(PaletteFileTest, AShortFileReadsZeroForEveryMissingByte) {
   // 100 bytes: colours 1-33 whole, colour 34 only its red (byte 99), 35-255 black.
   dir.Write("RIREZ.pal", std::string(100, '\x2A'));
   PrefillTable(9);
-  LoadPalette(pc, state, "RIREZ.pal");
+  LoadPalette(pc, state.paletteTable, "RIREZ.pal");
 
   EXPECT_EQ(state.paletteTable[0], (Rgb6{9, 9, 9})) << "entry 0 is never written";
   EXPECT_EQ(state.paletteTable[33], (Rgb6{42, 42, 42}));
@@ -54,7 +54,7 @@ TEST_F(PaletteFileTest, AShortFileReadsZeroForEveryMissingByte) {
 
 TEST_F(PaletteFileTest, AMissingFileIsCreatedEmptyAndGivesBlack) {
   PrefillTable(5);
-  LoadPalette(pc, state, "RIREZ.pal");
+  LoadPalette(pc, state.paletteTable, "RIREZ.pal");
 
   ASSERT_TRUE(fs::exists(dir.File("RIREZ.pal")));
   EXPECT_EQ(fs::file_size(dir.File("RIREZ.pal")), 0U);
@@ -65,7 +65,7 @@ TEST_F(PaletteFileTest, AMissingFileIsCreatedEmptyAndGivesBlack) {
 
 TEST_F(PaletteFileTest, TheNameIsMatchedWithoutRegardToCaseAndNoSecondFileIsMade) {
   dir.Write("rirez.PAL", std::string(3, '\x11'));
-  LoadPalette(pc, state, "RIREZ.pal");
+  LoadPalette(pc, state.paletteTable, "RIREZ.pal");
 
   EXPECT_EQ(state.paletteTable[1], (Rgb6{17, 17, 17}));
   EXPECT_FALSE(fs::exists(dir.File("RIREZ.pal")) && fs::exists(dir.File("rirez.PAL")) &&
@@ -77,32 +77,32 @@ TEST_F(PaletteFileTest, AFileThatCannotBeWrittenIsStillRead) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   dir.Write("tit.pal", std::string(3, '\x07'));
   fs::permissions(dir.File("tit.pal"), fs::perms::owner_read);
-  LoadPalette(pc, state, "tit.pal");
+  LoadPalette(pc, state.paletteTable, "tit.pal");
   EXPECT_EQ(state.paletteTable[1], (Rgb6{7, 7, 7}));
 }
 
 TEST_F(PaletteFileTest, WhatCannotBeOpenedOrCreatedIsARunTimeError) {
   fs::create_directory(dir.File("tit.pal"));
-  EXPECT_EQ(ErrorOf([&] { LoadPalette(pc, state, "tit.pal"); }),
+  EXPECT_EQ(ErrorOf([&] { LoadPalette(pc, state.paletteTable, "tit.pal"); }),
             static_cast<int>(ErrorNumber::PermissionDenied));
 
   Pc elsewhere{host, DataFiles(dir.File("no such directory"))};
-  EXPECT_EQ(ErrorOf([&] { LoadPalette(elsewhere, state, "tit.pal"); }),
+  EXPECT_EQ(ErrorOf([&] { LoadPalette(elsewhere, state.paletteTable, "tit.pal"); }),
             static_cast<int>(ErrorNumber::PathNotFound));
 }
 
 TEST_F(PaletteFileTest, APipeNamedLikeThePaletteFailsInsteadOfWaiting) {
   ASSERT_EQ(mkfifo(dir.File("tit.pal").c_str(), 0600), 0);
   // Opened for update, a pipe has a writer (the program) but nothing to read.
-  EXPECT_NE(ErrorOf([&] { LoadPalette(pc, state, "tit.pal"); }), 0);
+  EXPECT_NE(ErrorOf([&] { LoadPalette(pc, state.paletteTable, "tit.pal"); }), 0);
 }
 
 TEST_F(PaletteFileTest, TheRegistersTakeTheLowSixBitsOfEveryEntry) {
   dir.Write("tit.pal", std::string("\x40\x7F\xFF", 3) + std::string("\x3F\x00\x80", 3));
-  LoadPalette(pc, state, "tit.pal");
+  LoadPalette(pc, state.paletteTable, "tit.pal");
   state.paletteTable[0] = Rgb6{0, 0, 0};
   const auto before = pc.video.generation;
-  SetColourRegisters(pc, state);
+  SetColourRegisters(pc, state.paletteTable);
 
   EXPECT_EQ(pc.video.registers[0], (Rgb6{0, 0, 0}));
   EXPECT_EQ(pc.video.registers[1], (Rgb6{0, 63, 63}));
@@ -121,7 +121,7 @@ TEST_F(PaletteFileTest, ThePuzzlePaletteSoundsThreeTonesAndDiscardsTheKeysTypedM
     if (typed < 5 && machine.keyboard.Push("x")) ++typed;
   };
   pc.keyboard.Push("a");
-  LoadPuzzlePalette(pc, state);
+  LoadPuzzlePalette(pc, state.paletteTable);
   host.onPoll = nullptr;
   pc.toneTimer.AdvanceTo(host.NowNs() + 1'000'000'000);
 

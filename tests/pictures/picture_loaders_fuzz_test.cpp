@@ -76,8 +76,8 @@ TEST_F(LoaderFuzzTest, PaletteFilesFillEntriesOneTo255AndTheRegistersGetSixBits)
     state.paletteTable[0] = Rgb6{77, 88, 99};
     const auto pixelsBefore = pc.video.pixels;
 
-    ASSERT_EQ(ErrorOf([&] { LoadPalette(pc, state, "tit.pal"); }), 0) << "case " << n;
-    SetColourRegisters(pc, state);
+    ASSERT_EQ(ErrorOf([&] { LoadPalette(pc, state.paletteTable, "tit.pal"); }), 0) << "case " << n;
+    SetColourRegisters(pc, state.paletteTable);
 
     ASSERT_EQ(state.paletteTable[0], (Rgb6{77, 88, 99}));
     for (int index = 1; index <= 255; ++index) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Preparing the puzzle picture: palette and picture on the screen, the flag, the solved image.
-#include "pictures/puzzle_picture.h"
+// Preparing the puzzle picture: palette and picture on the screen, the solved image.
+#include "board/puzzle_picture.h"
 
 #include "pictures_fixture.h"
 
@@ -20,7 +20,6 @@ TEST_F(PuzzlePictureTest, LoadsPaletteAndPictureAndTakesTheBoardAsTheSolvedImage
 
   LoadPuzzlePicture(pc, state);
 
-  EXPECT_EQ(state.pictureLoaded, 1);
   EXPECT_TRUE(pc.keyboard.Empty());
   EXPECT_EQ(pc.video.registers[1], (Rgb6{1, 2, 3}));
   EXPECT_EQ(state.solvedImage.size(), 45246U);
@@ -36,9 +35,8 @@ TEST_F(PuzzlePictureTest, LoadsPaletteAndPictureAndTakesTheBoardAsTheSolvedImage
   }
 }
 
-TEST_F(PuzzlePictureTest, AMissingPictureFailsAfterThePaletteAndLeavesTheFlagAlone) {
+TEST_F(PuzzlePictureTest, AMissingPictureFailsAfterThePalette) {
   EXPECT_EQ(ErrorOf([&] { LoadPuzzlePicture(pc, state); }), 53);
-  EXPECT_EQ(state.pictureLoaded, 0);
   EXPECT_TRUE(std::filesystem::exists(dir.File("RIREZ.pal")));
 }
 

@@ -71,7 +71,6 @@ TEST_F(Completion, PlaysTheFanfareAsksTheNameAndStoresTheLine) {
   Press("k");
   const int hidden = pc.mouseDriver.Counter();
   CompletePuzzle(pc, state);
-  EXPECT_EQ(state.puzzleSolved, 1);
   EXPECT_EQ(state.moveCount, 57);
   EXPECT_TRUE(BoardShowsSolvedPicture());
   EXPECT_EQ(pc.mouseDriver.Counter(), hidden - 1) << "hidden once more";

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "hosts/common/text_readback.h"
 #include "platform/pc.h"
 #include "support/fake_host.h"

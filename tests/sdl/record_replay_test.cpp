@@ -15,6 +15,7 @@
 #include "hosts/headless/run_headless.h"
 #include "hosts/sdl/run_window.h"
 #include "hosts/sdl/session_player.h"
+#include "platform/clock.h"
 #include "support/headless_session.h"
 #include "support/temp_data_dir.h"
 

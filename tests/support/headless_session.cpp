@@ -12,6 +12,7 @@
 #include "hosts/headless/command_channel.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/run_headless.h"
+#include "platform/clock.h"
 
 namespace picswap {
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "board/board_geometry.h"
+#include "platform/video_state.h"
 #include "puzzle_files.h"
 
 namespace {

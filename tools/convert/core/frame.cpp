@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "board/board_geometry.h"
+#include "platform/video_state.h"
 
 namespace picswap::convert {
 

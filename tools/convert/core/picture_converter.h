@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/game_state.h"
+#include "board/board_geometry.h"
 #include "palette_mapping.h"
 #include "platform/video_state.h"
 #include "rgb_image.h"

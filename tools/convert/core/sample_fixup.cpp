@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/game_state.h"
+#include "board/board_geometry.h"
 
 namespace picswap::convert {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Preparing a puzzle's picture: palette, picture, the loaded flag and the solved image.
+// Preparing a puzzle's picture: palette, picture and the solved image.
 #pragma once
 
-#include "app/game_state.h"
+#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The waits on the mouse that the board's screens share.
+// The waits for the mouse buttons and the keyboard that the puzzle's screens share.
 #pragma once
 
 #include "platform/pc.h"
