@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Where a new score line goes in the score file, and the room made for it there.
+// Where a new score line goes in the score file, and the file's next version with the line in it.
 #include "scores/append_point.h"
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "platform/run_time_error.h"
 
@@ -55,11 +54,25 @@ bool TextEndsWithLineEnd(const ScoreFileHandle& file, std::int64_t offset) {
          (byte == kLineFeed && ByteAt(file, offset - 2) == kCarriageReturn);
 }
 
+// Copies the bytes from begin to end of the old file to the end of the new one, block by block.
+void CopyBytes(const ScoreFileHandle& file, std::int64_t begin, std::int64_t end,
+               ReplacementFile& next) {
+  Block block;
+  for (std::int64_t offset = begin; offset < end; offset += kBlockBytes) {
+    const auto length = static_cast<std::size_t>(std::min(kBlockBytes, end - offset));
+    if (file.ReadAt(offset, std::span<char>(block).first(length)) != length) {
+      throw RunTimeError(ErrorNumber::DeviceIoError);  // the file shrank under us
+    }
+    next.Append(std::string_view(block.data(), length));
+  }
+}
+
 }  // namespace
 
 AppendPlan PlanAppend(const ScoreFileHandle& file) {
   const std::int64_t size = file.Size();
   AppendPlan plan;
+  plan.size = size;
   plan.offset = FirstEndOfText(file, size);
   plan.endLineFirst = !TextEndsWithLineEnd(file, plan.offset);
   // A single 1Ah at the very end only marks the end of the text: the line is written over it.
@@ -67,40 +80,16 @@ AppendPlan PlanAppend(const ScoreFileHandle& file) {
   return plan;
 }
 
-void WriteGrowingFirst(ScoreFileHandle& file, std::int64_t offset, std::string_view bytes) {
-  const std::int64_t size = file.Size();
-  const auto inside = static_cast<std::size_t>(
-      std::clamp<std::int64_t>(size - offset, 0, static_cast<std::int64_t>(bytes.size())));
-  try {
-    file.WriteAt(offset + static_cast<std::int64_t>(inside), bytes.substr(inside));
-  } catch (const RunTimeError&) {
-    file.CutBackTo(size);
-    throw;
+void ReplaceWithLineAdded(const ScoreFileHandle& file, const AppendPlan& plan,
+                          std::string_view line) {
+  ReplacementFile next(file);
+  CopyBytes(file, 0, plan.offset, next);
+  next.Append(line);
+  // A lone 1Ah at the end is left behind: the line takes its place.
+  if (plan.keepTail) {
+    CopyBytes(file, plan.offset, plan.size, next);
   }
-  file.WriteAt(offset, bytes.substr(0, inside));
-}
-
-void MoveTailBack(ScoreFileHandle& file, std::int64_t offset, std::int64_t room) {
-  std::int64_t end = file.Size();
-  // The last bytes, as many as the room (a line's length), go past the old end first.
-  const std::int64_t grown = std::min(room, end - offset);
-  std::string last(static_cast<std::size_t>(grown), '\0');
-  if (file.ReadAt(end - grown, last) != last.size()) {
-    throw RunTimeError(ErrorNumber::DeviceIoError);  // the file shrank under us
-  }
-  WriteGrowingFirst(file, end - grown + room, last);
-  end -= grown;
-
-  Block block;
-  while (end > offset) {
-    const std::int64_t start = std::max(offset, end - kBlockBytes);
-    const std::size_t length = static_cast<std::size_t>(end - start);
-    if (file.ReadAt(start, std::span<char>(block).first(length)) != length) {
-      throw RunTimeError(ErrorNumber::DeviceIoError);  // the file shrank under us
-    }
-    file.WriteAt(start + room, std::string_view(block.data(), length));
-    end = start;
-  }
+  next.TakeThePlace();
 }
 
 }  // namespace picswap

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where a new score line goes in the score file, and the room made for it there.
+// Where a new score line goes in the score file, and the file's next version with the line in it.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +10,23 @@
 namespace picswap {
 
 struct AppendPlan {
+  // The file's size when the plan was made, under the file's lock.
+  std::int64_t size = 0;
   // Where the line is written: the first 1Ah of the file (the end of its text), else its end.
   std::int64_t offset = 0;
   // The text before the line ends inside a line (no CR LF): a CR LF goes first, so the new score
   // is a line of its own.
   bool endLineFirst = false;
-  // Bytes follow the first 1Ah: they are moved behind the new line, 1Ah first, and kept.
+  // Bytes follow the first 1Ah: they go behind the new line, 1Ah first, and are kept.
   bool keepTail = false;
 };
 
 [[nodiscard]] AppendPlan PlanAppend(const ScoreFileHandle& file);
 
-// Moves the bytes from offset to the end of the file by room bytes towards the end. The bytes
-// that land past the old end go first: that alone needs room on the medium and overwrites nothing,
-// so a full medium fails it with the file cut back as it was. The rest moves inside the old
-// length, from the last block back to the first, so that every byte stays somewhere in the file
-// even if a write fails half-way; the bytes at offset itself are only overwritten by the caller
-// afterwards.
-void MoveTailBack(ScoreFileHandle& file, std::int64_t offset, std::int64_t room);
-
-// Writes bytes at offset in the same order: first the part past the file's end (cut back on a
-// failure), then the part inside it.
-void WriteGrowingFirst(ScoreFileHandle& file, std::int64_t offset, std::string_view bytes);
+// Writes the file's next version beside it — the bytes before the append point, the line (with
+// its leading CR LF, if any), then the kept tail — and puts it in the old one's place. Until the
+// rename the old file is untouched; after it the new one is whole.
+void ReplaceWithLineAdded(const ScoreFileHandle& file, const AppendPlan& plan,
+                          std::string_view line);
 
 }  // namespace picswap

@@ -40,21 +40,19 @@ std::string ScoreLineBytes(std::string_view puzzleName, std::string_view playerN
 
 void AppendScoreLine(const DataFiles& files, std::string_view fileName, std::string_view puzzleName,
                      std::string_view playerName, std::int16_t moveCount) {
+  // Under the file's lock from here to Close: where the text ends is read after a second instance
+  // has finished its own append.
   ScoreFileHandle file(files.Resolve(fileName));
   const AppendPlan plan = PlanAppend(file);
-  std::string bytes = plan.endLineFirst ? "\r\n" : "";
-  bytes += ScoreLineBytes(puzzleName, playerName, moveCount);
-  if (plan.keepTail) {
-    // The old bytes from the first 1Ah on move behind the new line: the 1Ah then ends the text
-    // right after it, and nothing that was in the file is lost.
-    MoveTailBack(file, plan.offset, static_cast<std::int64_t>(bytes.size()));
-    file.WriteAt(plan.offset, bytes);
+  std::string line = plan.endLineFirst ? "\r\n" : "";
+  line += ScoreLineBytes(puzzleName, playerName, moveCount);
+  if (file.IsRegularFile()) {
+    ReplaceWithLineAdded(file, plan, line);
   } else {
-    // The line past the old end first: a full medium then leaves the file as it was, with no
-    // half line in it and a lone 1Ah at its end still in place.
-    WriteGrowingFirst(file, plan.offset, bytes);
+    // A device or a pipe has no next version: the line goes to it as it is.
+    file.WriteAt(plan.offset, line);
+    file.Sync();
   }
-  file.Sync();
   file.Close();
 }
 

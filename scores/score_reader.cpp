@@ -10,6 +10,7 @@
 
 #include "platform/run_time_error.h"
 #include "scores/file_errors.h"
+#include "scores/score_file_handle.h"
 
 namespace picswap {
 
@@ -21,15 +22,34 @@ constexpr int kEndOfText = 0x1A;
 
 }  // namespace
 
-ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
-  // Non-blocking, so that a pipe named like the score file cannot stop the program at opening.
-  const int descriptor = ::open(files.Resolve(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    throw RunTimeError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
+namespace {
+
+// Opens the file for reading under its shared lock, which waits for an append in progress to
+// finish; nothing changes the bytes of a file once it is open (an append puts a new version in
+// its place), so the lock is let go again once the file's length is known.
+int OpenCurrentVersion(const std::filesystem::path& path) {
+  for (;;) {
+    // Non-blocking, so that a pipe named like the score file cannot stop the program at opening.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+      throw RunTimeError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
+    }
+    if (LockSharedIfCurrent(descriptor, path)) {
+      return descriptor;
+    }
+    ::close(descriptor);
   }
+}
+
+}  // namespace
+
+ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
+  const int descriptor = OpenCurrentVersion(files.Resolve(name));
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
-    const int error = errno;
+  const int statusError = ::fstat(descriptor, &status) == 0 ? 0 : errno;
+  Unlock(descriptor);
+  if (statusError != 0 || (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
+    const int error = statusError != 0 ? statusError : errno;
     ::close(descriptor);
     throw RunTimeError(FileErrorNumber(error));
   }

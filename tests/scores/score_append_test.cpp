@@ -31,7 +31,12 @@ TEST(ScoreAppend, EachLineGoesWhereTheListingWillSeeIt) {
       {"1Ah at the end", old + "\x1A", old + kAnn},
       // A 1Ah followed by more bytes: the line goes in at the 1Ah, and the 1Ah and everything
       // after it move behind the line, so the text ends after the new line and nothing is lost.
-      {"1Ah with bytes after it", old + "\x1A" "tail", old + kAnn + "\x1A" "tail"},
+      {"1Ah with bytes after it",
+       old + "\x1A"
+             "tail",
+       old + kAnn +
+           "\x1A"
+           "tail"},
       {"1Ah far back", old + "\x1A" + padding + "\r\n", old + kAnn + "\x1A" + padding + "\r\n"},
       {"only a 1Ah far back", "\x1A" + padding, kAnn + "\x1A" + padding},
       {"two 1Ah at the end", old + "\x1A\x1A", old + kAnn + "\x1A\x1A"},
@@ -133,6 +138,51 @@ TEST(ScoreFileFailures, AReadOnlyFileIsError70) {
   EXPECT_EQ(FailureOf(Create, DataFiles(dir.Path())), ErrorNumber::PermissionDenied);
   EXPECT_EQ(FailureOf(Append, DataFiles(dir.Path())), ErrorNumber::PermissionDenied);
   EXPECT_EQ(dir.Read("SCORE.DAT"), kAnn);
+}
+
+// The next version of the file is written beside it as SCORE.DAT.new and renamed over it. A file
+// of that name is what an append cut short left behind; a link planted there is removed, never
+// written through.
+TEST(ScoreAppend, WhatStandsAtTheNewFilesNameIsRemovedNeverFollowed) {
+  namespace fs = std::filesystem;
+  const std::string old = ScoreLineBytes("RIREZ", "Bob", 40);
+  for (const char* left : {"a leftover file", "a link to a file outside", "a dangling link"}) {
+    TempDataDir dir;
+    TempDataDir outside;
+    outside.Write("victim", "untouched");
+    dir.Write("SCORE.DAT", old);
+    const std::string what = left;
+    if (what == "a leftover file") dir.Write("SCORE.DAT.new", "half a vers");
+    if (what == "a link to a file outside") {
+      fs::create_symlink(outside.File("victim"), dir.File("SCORE.DAT.new"));
+    }
+    if (what == "a dangling link") {
+      fs::create_symlink(outside.File("nothing"), dir.File("SCORE.DAT.new"));
+    }
+    AppendScoreLine(DataFiles(dir.Path()), "SCORE.DAT", "RIREZ", "Ann", 57);
+    EXPECT_EQ(dir.Read("SCORE.DAT"), old + kAnn) << what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File("SCORE.DAT.new")))) << what;
+    EXPECT_EQ(outside.Read("victim"), "untouched") << what;
+    EXPECT_FALSE(fs::exists(outside.File("nothing"))) << what;
+  }
+}
+
+// A score file that is a symbolic link stays one: the file it points to gets the line, and the
+// file's permissions stay as they were.
+TEST(ScoreAppend, ALinkStaysALinkAndPermissionsStay) {
+  namespace fs = std::filesystem;
+  TempDataDir dir;
+  TempDataDir elsewhere;
+  elsewhere.Write("scores.txt", "");
+  fs::permissions(elsewhere.File("scores.txt"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(elsewhere.File("scores.txt"), dir.File("SCORE.DAT"));
+  AppendScoreLine(DataFiles(dir.Path()), "SCORE.DAT", "RIREZ", "Ann", 57);
+  EXPECT_TRUE(fs::is_symlink(dir.File("SCORE.DAT")));
+  EXPECT_EQ(elsewhere.Read("scores.txt"), kAnn);
+  EXPECT_EQ(fs::status(elsewhere.File("scores.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1);
 }
 
 }  // namespace
