@@ -10,13 +10,13 @@ add_executable(picswap_web
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_bridge.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_tones.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_pacing.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/dom_keys.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/key_map.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/click_keeper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/frame_renderer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pointer_sprite.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/square_wave.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pacing.cpp
   )
 set_target_properties(picswap_web PROPERTIES OUTPUT_NAME picswap SUFFIX ".js")
 target_include_directories(picswap_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}

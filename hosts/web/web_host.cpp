@@ -9,7 +9,6 @@
 #include "hosts/common/frame_renderer.h"
 #include "hosts/sdl/key_map.h"
 #include "hosts/web/dom_keys.h"
-#include "hosts/web/web_pacing.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 #include "scores/file_errors.h"
@@ -19,6 +18,7 @@ namespace picswap {
 namespace {
 
 constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
+constexpr std::int64_t kNsPerMs = 1'000'000;
 // The page's modifier bits.
 constexpr int kPageShift = 1;
 constexpr int kPageCtrl = 2;
@@ -55,6 +55,8 @@ std::int64_t WebHost::NowNs() {
 }
 
 std::int32_t WebHost::TimeOfDayHundredths() {
+  // A program that watches the clock sees each hundredth when it begins.
+  pacing_.WakeBy(NowNs() + 10 * kNsPerMs);
   const std::int32_t local = web::LocalTimeOfDay();
   if (pinnedTimeOfDay_) {
     clockOffset_ = *pinnedTimeOfDay_ - local;
@@ -66,19 +68,8 @@ std::int32_t WebHost::TimeOfDayHundredths() {
 void WebHost::Poll() {
   clicks_.Polled();
   pc_->toneTimer.AdvanceTo(NowNs());
-  if (ProgramChangedSinceLastPoll() || RespondingToInput()) {
-    TakeEvents();
-    if (web::NowMs() - lastYieldMs_ >= kFrameMs) {
-      YieldBriefly();
-    }
-    return;
-  }
-  const int waitMs = IdleWaitMs();
-  if (waitMs == 0) {
-    YieldBriefly();
-  } else {
-    WaitForInput(waitMs);
-  }
+  ServePollPoint(Pacing::PollKind::Poll);
+  LetBrowserRun(pacing_.PollWaitNs(NowNs()));
   TakeEvents();
 }
 
@@ -88,16 +79,45 @@ void WebHost::WaitForToneTimer() {
   if (pc_->toneTimer.Backlog() < 2) {
     return;
   }
-  const std::int64_t untilNs = pc_->toneTimer.NextPeriodEndNs() - NowNs();
-  const int waitMs = static_cast<int>(std::max<std::int64_t>(1, (untilNs + 999'999) / 1'000'000));
-  PresentIfChanged();
-  web::WaitForEvent(waitMs);
-  lastYieldMs_ = web::NowMs();
+  ServePollPoint(Pacing::PollKind::ToneWait);
+  LetBrowserRun(pacing_.ToneWaitNs(NowNs(), pc_->toneTimer.NextChangeNs()));
   pc_->toneTimer.AdvanceTo(NowNs());
 }
 
+void WebHost::ServePollPoint(Pacing::PollKind kind) {
+  const std::int64_t now = NowNs();
+  pacing_.Polled(now, ProgramView{pc_->video.generation, pc_->mouseDriver.Generation()}, kind);
+  if (pacing_.PresentNow(now)) {
+    PresentNow(now);
+  }
+  if (pc_->toneTimer.Running()) {
+    // The page schedules each tone when it starts.
+    pacing_.WakeBy(pc_->toneTimer.NextChangeNs());
+  }
+  if (releaseWaitMs_) {
+    pacing_.WakeBy(now + static_cast<std::int64_t>(*releaseWaitMs_) * kNsPerMs);
+  }
+}
+
+void WebHost::LetBrowserRun(std::int64_t waitNs) {
+  const std::int64_t now = NowNs();
+  if (waitNs <= 0) {
+    // A busy program: the browser paints and takes events once a display frame.
+    if (now - lastYieldNs_ >= Pacing::kDefaultFrameIntervalNs) {
+      web::YieldToBrowser();
+      lastYieldNs_ = NowNs();
+    }
+    return;
+  }
+  // A hidden page with nothing sounding waits for the player to come back: it takes no time at
+  // all while hidden.
+  const bool sleepWhileHidden = web::PageHidden() && !pc_->toneTimer.Running() && !releaseWaitMs_;
+  web::WaitForEvent(sleepWhileHidden ? -1 : static_cast<int>((waitNs + kNsPerMs - 1) / kNsPerMs));
+  lastYieldNs_ = NowNs();
+}
+
 void WebHost::Finish(int status) {
-  PresentIfChanged();
+  PresentNow(NowNs());
   tones_.reset();
   web::ProgramFinished(status);
 }
@@ -130,6 +150,7 @@ void WebHost::TakeEvents() {
     }
     (void)web::PeekEvent(event, true);
     HandleEvent(event);
+    pacing_.InputArrived();
   }
 }
 
@@ -149,14 +170,12 @@ void WebHost::HandleEvent(const web::PageEvent& event) {
   switch (event.type) {
     case web::EventType::Key:
       HandleKey(event);
-      lastActionMs_ = web::NowMs();
       break;
     case web::EventType::Move:
       pc_->mouseDriver.DeviceMoved(event.x, event.y);
       break;
     case web::EventType::Buttons:
       HandleButtons(event);
-      lastActionMs_ = web::NowMs();
       break;
     case web::EventType::None:
       break;
@@ -208,59 +227,10 @@ void WebHost::HandleButtons(const web::PageEvent& event) {
   pc_->mouseDriver.SetDeviceButtons(heldButtons_);
 }
 
-bool WebHost::ProgramChangedSinceLastPoll() {
-  const std::uint64_t video = pc_->video.generation;
-  const std::uint64_t pointer = pc_->mouseDriver.Generation();
-  const bool changed = video != polledVideo_ || pointer != polledPointer_;
-  polledVideo_ = video;
-  polledPointer_ = pointer;
-  if (changed) {
-    lastChangeMs_ = web::NowMs();
-  }
-  return changed;
-}
-
-bool WebHost::RespondingToInput() const {
-  return lastActionMs_ && web::NowMs() - *lastActionMs_ < kInputResponseMs;
-}
-
-int WebHost::IdleWaitMs() const {
-  if (releaseWaitMs_) {
-    // A release waits for the program's polls (no wait) or for its time.
-    return clicks_.PollsMissing(kLeftButton) || clicks_.PollsMissing(kRightButton) ||
-                   clicks_.PollsMissing(kMiddleButton)
-               ? 0
-               : static_cast<int>(*releaseWaitMs_);
-  }
-  return picswap::IdleWaitMs(pc_->toneTimer.Running(), web::NowMs() - lastChangeMs_);
-}
-
-void WebHost::YieldBriefly() {
-  PresentIfChanged();
-  web::YieldToBrowser();
-  lastYieldMs_ = web::NowMs();
-}
-
-void WebHost::WaitForInput(int timeoutMs) {
-  PresentIfChanged();
-  // A hidden page with nothing sounding waits for the player to come back: it takes no time at
-  // all while hidden.
-  const bool sleepWhileHidden = web::PageHidden() && !pc_->toneTimer.Running() && !releaseWaitMs_;
-  web::WaitForEvent(sleepWhileHidden ? -1 : timeoutMs);
-  lastYieldMs_ = web::NowMs();
-}
-
-void WebHost::PresentIfChanged() {
-  const std::uint64_t video = pc_->video.generation;
-  const std::uint64_t pointer = pc_->mouseDriver.Generation();
-  if (presentedAny_ && video == presentedVideo_ && pointer == presentedPointer_) {
-    return;
-  }
-  presentedVideo_ = video;
-  presentedPointer_ = pointer;
-  presentedAny_ = true;
+void WebHost::PresentNow(std::int64_t nowNs) {
   const RgbImage frame = RenderFrame(pc_->video, pc_->mouseDriver);
   web::Present(frame.pixels, frame.width, frame.height);
+  pacing_.Presented(nowNs);
 }
 
 }  // namespace picswap

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "hosts/common/pacing.h"
 #include "hosts/sdl/click_keeper.h"
 #include "hosts/web/web_bridge.h"
 #include "hosts/web/web_tones.h"
@@ -39,14 +40,14 @@ class WebHost final : public Host {
   void HandleKey(const web::PageEvent& event);
   void HandleButtons(const web::PageEvent& event);
 
-  [[nodiscard]] bool ProgramChangedSinceLastPoll();
-  [[nodiscard]] bool RespondingToInput() const;
-  // How long an idle poll may wait: until a held-back release is due, else the idle rule's time.
-  [[nodiscard]] int IdleWaitMs() const;
-  // Presents a frame if the program drew since the last one, then lets the browser run.
-  void YieldBriefly();
-  void WaitForInput(int timeoutMs);
-  void PresentIfChanged();
+  // Tells the pacing rule what the program shows now, presents a frame if it is due, and makes
+  // sure that the host looks again when a tone starts, a held-back release is due or the time of
+  // day the program watches moves on.
+  void ServePollPoint(Pacing::PollKind kind);
+  void PresentNow(std::int64_t nowNs);
+  // Lets the browser run for waitNs at most (0: as briefly as it allows, and only once a display
+  // frame while the program is busy); input ends the wait.
+  void LetBrowserRun(std::int64_t waitNs);
 
   Pc* pc_ = nullptr;
   std::unique_ptr<WebTones> tones_;
@@ -54,12 +55,8 @@ class WebHost final : public Host {
   std::int32_t clockOffset_ = 0;                 // hundredths added to the local time of day
   std::optional<std::int32_t> pinnedTimeOfDay_;  // what the first clock read gives (?clock=)
 
-  std::uint64_t presentedVideo_ = 0, presentedPointer_ = 0;
-  std::uint64_t polledVideo_ = 0, polledPointer_ = 0;
-  bool presentedAny_ = false;
-  double lastChangeMs_ = 0;
-  double lastYieldMs_ = 0;
-  std::optional<double> lastActionMs_;
+  Pacing pacing_;
+  std::int64_t lastYieldNs_ = 0;
 
   int heldButtons_ = 0;
   ClickKeeper clicks_;
