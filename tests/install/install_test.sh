@@ -29,6 +29,7 @@ check_layout() {
   done
   expect_file "$root/share/man/man6/picswap.6"
   expect_file "$root/share/applications/picswap.desktop"
+  expect_file "$root/share/metainfo/org.example.picswap.metainfo.xml"
   for size in 32 48 64 128 256; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/picswap.png"
     expect_file "$icon"
