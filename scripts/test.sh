@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what picswap needs, builds it and runs every test: a plain build, then the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for 20 seconds, then the
-# timer tests under ThreadSanitizer.
+# Installs what picswap needs, builds it and runs every test: a plain build, the browser edition's
+# tests, the Debian package's test, then the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, every fuzz target for 20 seconds, then the timer tests under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,8 @@ build_and_test() {
 
 build_and_test build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash scripts/test-web.sh
+# The Debian package: built, checked by lintian, installed, started and purged again.
+bash tests/package/package_test.sh
 build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address,undefined
 # The fuzz targets (clang and libFuzzer), each run briefly from its seeds so that a regression
 # in the handling of bad input shows (with a fixed seed, so the run is the same every time);
