@@ -10,7 +10,7 @@ set -euo pipefail
 use=${1:-play}
 
 play_packages=(
-  g++ make cmake pkg-config
+  g++ make cmake
   libsdl2-dev libpng-dev libjpeg-dev
 )
 package_packages=(
