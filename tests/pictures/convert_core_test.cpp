@@ -3,9 +3,11 @@
 // pixels to the puzzle's files, in the shape the player sees the screen.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <string_view>
 
 #include "convert_rgba.h"
+#include "disc_photo.h"
 
 namespace picswap::convert {
 namespace {
@@ -15,7 +17,7 @@ std::vector<std::uint8_t> Disc(int side, double radius) {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4, 255);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      if (std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) < radius) {
+      if (testing::InDisc(x, y, side, radius)) {
         std::fill_n(&rgba[(static_cast<std::size_t>(y) * side + x) * 4], 3, 0);
       }
     }
@@ -23,25 +25,11 @@ std::vector<std::uint8_t> Disc(int side, double radius) {
   return rgba;
 }
 
-struct Extent {
-  int width = 0;
-  int height = 0;
-};
-
-// How many board pixels across and down the dark shape spans, read back from the files.
-Extent DarkExtent(const PuzzleFiles& files) {
-  int left = kBoardWidth, right = -1, top = kBoardHeight, bottom = -1;
-  for (int y = 0; y < kBoardHeight; ++y) {
-    for (int x = 0; x < kBoardWidth; ++x) {
-      const int index = files.picture[7 + (kBoardTop + y) * 320 + kBoardLeft + x];
-      const std::uint8_t* levels = &files.palette[(index - 1) * 3];
-      if (levels[0] + levels[1] + levels[2] < 3 * 32) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-    }
-  }
-  return {right - left + 1, bottom - top + 1};
+testing::Extent DarkExtent(const PuzzleFiles& files) {
+  const auto text = [](const std::vector<std::uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  return testing::DarkExtent(text(files.palette), text(files.picture));
 }
 
 TEST(ConvertRgba, ACircleStaysRoundInTheShapeThePlayerSees) {
@@ -54,7 +42,7 @@ TEST(ConvertRgba, ACircleStaysRoundInTheShapeThePlayerSees) {
   for (const Case& c : {Case{PixelShape::Tall, 1.2}, Case{PixelShape::Square, 1.0}}) {
     const PuzzleFiles files = ConvertRgba(side, side, photo, {Dither::None, c.shape});
     ASSERT_EQ(files.refusal, "");
-    const Extent disc = DarkExtent(files);
+    const testing::Extent disc = DarkExtent(files);
     SCOPED_TRACE(c.shownHeight);
     // The disc spans half the photo's width, which fills the board's width.
     EXPECT_NEAR(disc.width, kBoardWidth / 2.0, 2);

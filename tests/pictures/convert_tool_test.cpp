@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 
+#include "disc_photo.h"
 #include "photo_files.h"
 #include "puzzle_files.h"
 #include "support/temp_data_dir.h"
@@ -218,6 +219,25 @@ TEST_F(ConvertToolTest, WhenOneFileCannotBeReplacedTheOldPairStays) {
   fs::remove(dir.File("RIREZ.pal"));
   EXPECT_EQ(Run(Photo().string() + " --out " + dir.Path().string()).status, 1);
   EXPECT_FALSE(fs::exists(dir.File("RIREZ.pal")));
+}
+
+// The tool fits the photo to the shape the screen is shown in, as the core does for the page.
+TEST_F(ConvertToolTest, ACircleInThePhotoStaysRoundOnTheScreen) {
+  const int side = 600;
+  const fs::path png = dir.File("disc.png");
+  ASSERT_TRUE(WritePng(png, side, side, {},
+                       [&](int x, int y, int) { return InDisc(x, y, side, 150) ? 0 : 255; }));
+  struct Case {
+    const char* option;
+    double shownHeight;  // how tall one pixel is seen, as a multiple of its width
+  };
+  for (const Case& c : {Case{"", 1.2}, Case{" --square-pixels", 1.0}}) {
+    SCOPED_TRACE(c.option);
+    ASSERT_EQ(Run(png.string() + " --out " + dir.Path().string() + c.option).status, 0);
+    const Extent disc = DarkExtent(dir.Read("RIREZ.pal"), dir.Read("RIREZ.grh"));
+    EXPECT_NEAR(disc.width, 281 / 2.0, 2) << "half the photo's width, which fills the board's";
+    EXPECT_NEAR(disc.height * c.shownHeight, disc.width, 2) << "round as seen";
+  }
 }
 
 // A symbolic link planted under the temporary file's name (the earlier tool's was predictable)

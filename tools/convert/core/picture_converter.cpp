@@ -28,11 +28,6 @@ Rgb6 SixBitLevels(const Rgb8& c) {
 
 double PixelHeight(PixelShape shape) { return shape == PixelShape::Tall ? kTallPixelHeight : 1.0; }
 
-ConvertedPicture ConvertPicture(const RgbImage& source, const ConvertOptions& options) {
-  return ConvertBoard(ScaleToCover(source, kBoardWidth, kBoardHeight, PixelHeight(options.shape)),
-                      options.dither);
-}
-
 ConvertedPicture ConvertBoard(const RgbImage& board, Dither dither) {
   std::vector<Rgb8> palette = ChoosePalette(board.pixels, kMaxBoardColours);
   // Matched against what the 6-bit registers will really show.

@@ -47,8 +47,4 @@ struct ConvertedPicture {
 // board: the picture already scaled to kBoardWidth x kBoardHeight (CoverScaler).
 [[nodiscard]] ConvertedPicture ConvertBoard(const RgbImage& board, Dither dither);
 
-// The whole way from a picture in memory; source must hold at least one pixel.
-[[nodiscard]] ConvertedPicture ConvertPicture(const RgbImage& source,
-                                              const ConvertOptions& options);
-
 }  // namespace picswap::convert
