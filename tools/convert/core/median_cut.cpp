@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace picswap::convert {
 
@@ -72,9 +73,13 @@ void Measure(Box& box, const std::vector<ColourCount>& colours) {
 // Splits box at the pixel median of its widest channel; returns the upper half.
 Box Split(Box& box, std::vector<ColourCount>& colours) {
   const int ch = box.widestChannel;
+  // Ties broken by the whole colour: a total order sorts alike in every standard library, so the
+  // browser page (libc++) and the command-line tool (libstdc++) choose the same palette.
   std::sort(colours.begin() + box.first, colours.begin() + box.last,
             [ch](const ColourCount& a, const ColourCount& b) {
-              return Channel(a.colour, ch) < Channel(b.colour, ch);
+              return std::tuple(Channel(a.colour, ch), a.colour.red, a.colour.green,
+                                a.colour.blue) <
+                     std::tuple(Channel(b.colour, ch), b.colour.red, b.colour.green, b.colour.blue);
             });
   long total = 0;
   for (std::size_t i = box.first; i < box.last; ++i) total += colours[i].count;
@@ -138,9 +143,8 @@ std::vector<Rgb8> ChoosePalette(std::span<const Rgb8> pixels, int maxColours) {
   Measure(boxes[0], colours);
   while (boxes.size() < static_cast<std::size_t>(maxColours)) {
     // The box whose pixels are spread most gains most from a split.
-    auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-      return a.error < b.error;
-    });
+    auto worst = std::max_element(boxes.begin(), boxes.end(),
+                                  [](const Box& a, const Box& b) { return a.error < b.error; });
     if (worst->last - worst->first < 2) break;
     Box upper = Split(*worst, colours);
     boxes.push_back(upper);
