@@ -13,18 +13,24 @@
 # Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
 # BENCH_GESTURES, the moves, clicks and keys whose effect is timed (default 40); BENCH_CLICK_HOLD,
 # how long a click holds the button (default 0.1 s); BENCH_LAUNCHES, the launches whose first
-# frame is timed (default 7); BENCH_KEEP=1 keeps the working directory with the traces. SDL_*
-# variables reach the window host (e.g. SDL_RENDER_DRIVER).
+# frame is timed (default 7); BENCH_KEEP=1 keeps the working directory with the traces;
+# BENCH_BASELINE=DIR, the build directory of an earlier revision (its picswap), whose window host
+# is measured first in the same run and shown beside in a column "Before". SDL_* variables reach
+# the window host (e.g. SDL_RENDER_DRIVER). The window host plays its sound into a file through
+# SDL's disk audio driver, whose capture gives the tone lengths.
 set -Eeuo pipefail
 trap 'echo "run_benchmarks.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sample_seconds=${BENCH_SECONDS:-10}
 gestures=${BENCH_GESTURES:-40}
-targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp bench_sdl_trace_probe)
+targets=(picswap bench_tone_pacing bench_headless_game bench_launch_stamp bench_sdl_trace_probe
+  bench_tone_capture)
 
 declare -A figure    # name -> measured value as printed
 declare -A detail    # name -> a note printed under the table
+declare -A before    # name -> the baseline's figure (BENCH_BASELINE)
+declare -A before_detail
 
 main() {
   load_at_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
@@ -33,6 +39,9 @@ main() {
   trap cleanup EXIT
   measure_headless_game
   measure_tone_pacing
+  if [ -n "${BENCH_BASELINE:-}" ]; then
+    measure_baseline "$BENCH_BASELINE"
+  fi
   measure_window
   print_table
 }
@@ -160,7 +169,21 @@ measure_tone_pacing() {
 
 # --- The window host under Xvfb --------------------------------------------------------------------
 
+# The window host of an earlier build, measured as the current one is; its figures are kept apart.
+measure_baseline() {
+  local current=$picswap key
+  picswap=$(cd "$1" && pwd)/picswap
+  echo "Baseline: $picswap" >&2
+  measure_window
+  for key in "${!figure[@]}"; do before[$key]=${figure[$key]}; done
+  for key in "${!detail[@]}"; do before_detail[$key]=${detail[$key]}; done
+  # The traces are appended to: the current build starts with fresh ones.
+  rm -rf "$work/marks.txt" "$work/trace.txt" "$work/probe.txt" "$work"/launch-* "$work/window"
+  picswap=$current
+}
+
 start_xvfb() {
+  [ -n "${xvfb_pid:-}" ] && return
   local n
   for n in $(seq 91 119); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
@@ -194,10 +217,10 @@ thread_ticks() {
   done
 }
 
-# Share of one core the process used over the sample, in per cent; the threads' shares go to
-# detail[cpu_$1].
+# Share of one core the process used over the sample (of $2 seconds, or BENCH_SECONDS), in per
+# cent; the threads' shares go to detail[cpu_$1].
 sample_cpu() {
-  local state=$1 hz before after
+  local state=$1 sample_seconds=${2:-$sample_seconds} hz before after
   hz=$(getconf CLK_TCK)
   thread_ticks "$picswap_pid" >"$work/threads.before"
   before=$(cpu_ticks "$picswap_pid")
@@ -262,7 +285,8 @@ launch_window_host() {
   xdotool mousemove 640 512
   local launched_us=${EPOCHREALTIME/./}
   # The probe notes frames and input from outside the program, should the host write no trace.
-  (cd "$dir" && SDL_AUDIODRIVER=dummy PICSWAP_TRACE=$trace \
+  rm -f "$work/audio.raw"
+  (cd "$dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw PICSWAP_TRACE=$trace \
     LD_PRELOAD=$bench/libbench_sdl_trace_probe.so PICSWAP_PROBE_TRACE=$work/probe.txt \
     exec "$bench/bench_launch_stamp" "$work/launch.txt" "$picswap" --data-dir "$dir" \
     </dev/null >"$work/window.out" 2>&1) &
@@ -349,7 +373,9 @@ measure_window() {
   pause 1.5
   sample_cpu menu
   xdotool key Return
-  pause 5  # the scramble's 80 tones take 3.4 s
+  # The puzzle palette's tones and the scramble's 80 take 4 s from the key.
+  sample_cpu tones 3.5
+  pause 1.5
   sample_cpu play
   move_to_square 3 3
   pause 0.3
@@ -371,6 +397,17 @@ $drops_lost of $drops_tried (the first drop follows ${sample_seconds} s with the
   wait "$picswap_pid" 2>/dev/null || true
   picswap_pid=
   read_trace
+  measure_capture
+}
+
+# The tones of the puzzle's start in the capture of the sound.
+measure_capture() {
+  local out
+  out=$("$bench/bench_tone_capture" "$work/audio.raw" || true)
+  figure[capture_tones]="$(value_of tones "$out") of $(value_of of "$out")"
+  figure[capture_error]=$(value_of worst_error_ms "$out")
+  figure[capture_gaps]=$(value_of gaps "$out")
+  detail[capture]="Sound capture (SDL disk audio driver): $out."
 }
 
 # --- The window host's trace -----------------------------------------------------------------------
@@ -476,8 +513,16 @@ verdict() {  # value, comparison, goal -> yes / NO / n/a
   }'
 }
 
-row() {  # figure, measured, goal, met
-  printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"
+# A row: figure, measured, goal, met; with a baseline, its figure (the key in $5) comes first.
+row() {  # figure, measured, goal, met, [baseline key, unit]
+  if [ -n "${BENCH_BASELINE:-}" ]; then
+    local was=""
+    [ -n "${5:-}" ] && was=${before[$5]:-}
+    [ -n "$was" ] && was="$was${6:-}"
+    printf '| %s | %s | %s | %s | %s |\n' "$1" "${was:-}" "$2" "$3" "$4"
+  else
+    printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"
+  fi
 }
 
 or_none() { echo "${1:-not measured}"; }
@@ -492,8 +537,13 @@ print_table() {
   sdl_settings=$(env | grep '^SDL_' | grep -v '^SDL_AUDIODRIVER=' | tr '\n' ' ' || true)
   [ -n "$sdl_settings" ] && echo "Window host run with: $sdl_settings"
   echo
-  row "Figure" "Measured" "Goal" "Met"
-  row "---" "---" "---" "---"
+  if [ -n "${BENCH_BASELINE:-}" ]; then
+    echo "| Figure | Before | Measured | Goal | Met |"
+    echo "|---|---|---|---|---|"
+  else
+    row "Figure" "Measured" "Goal" "Met"
+    row "---" "---" "---" "---"
+  fi
   local state label
   for state in title menu play preview; do
     case $state in
@@ -502,41 +552,61 @@ print_table() {
       play) label="CPU while waiting: play loop, nothing pressed" ;;
       preview) label="CPU while waiting: preview, pointer resting" ;;
     esac
-    row "$label" "${figure[cpu_$state]} % of one core" "≤ 1 %" \
-      "$(verdict "${figure[cpu_$state]}" "<=" 1)"
+    row "$label" "${figure[cpu_$state]} % of one core" "≤ 0.5 %" \
+      "$(verdict "${figure[cpu_$state]}" "<=" 0.5)" "cpu_$state" " %"
   done
+  row "CPU while the puzzle's opening tones and the scramble's 80 play" \
+    "${figure[cpu_tones]} % of one core" "≤ 1 %" "$(verdict "${figure[cpu_tones]}" "<=" 1)" \
+    cpu_tones " %"
+  row "Sound capture: tones found of the puzzle's opening run" "${figure[capture_tones]}" \
+    "all" "$(verdict "$(cut -d ' ' -f 1 <<<"${figure[capture_tones]}")" ">=" 83)" capture_tones
+  row "Sound capture: worst error of a tone's length against its periods" \
+    "${figure[capture_error]} ms" "≤ 0.1 ms" "$(verdict "${figure[capture_error]}" "<=" 0.1)" \
+    capture_error " ms"
+  row "Sound capture: gaps in the run" "${figure[capture_gaps]}" "0" \
+    "$(verdict "${figure[capture_gaps]}" "<=" 0)" capture_gaps
   row "Tone pacing: scramble's 80 tones, wall / expected" "${figure[tone_ratio]}" "1.00" \
     "$(verdict "${figure[tone_ratio]}" "<=" 1.01)"
   row "Tone pacing: CPU while the tones pace the program" "${figure[tone_cpu]} % of one core" \
     "none set" "n/a"
   row "First frame: host start → first frame presented, median / worst" \
     "$(or_none "${figure[first_frame]:+${figure[first_frame]} ms}")" "≤ 150 ms" \
-    "$(verdict "$(worst_of "${figure[first_frame]:-}")" "<=" 150)"
+    "$(verdict "$(worst_of "${figure[first_frame]:-}")" "<=" 150)" first_frame " ms"
   row "First frame: launch of the process → first frame presented, median / worst" \
     "$(or_none "${figure[first_frame_launch]:+${figure[first_frame_launch]} ms}")" "≤ 150 ms" \
-    "$(verdict "$(worst_of "${figure[first_frame_launch]:-}")" "<=" 150)"
+    "$(verdict "$(worst_of "${figure[first_frame_launch]:-}")" "<=" 150)" first_frame_launch " ms"
   row "Input → frame showing its effect, median (${figure[input_count]:-0} moves, clicks, keys)" \
     "$(or_none "${figure[input_median]:+${figure[input_median]} ms}")" "≤ $frame_ms ms" \
-    "$(verdict "${figure[input_median]:-}" "<=" $frame_ms)"
+    "$(verdict "${figure[input_median]:-}" "<=" $frame_ms)" input_median " ms"
   row "Input → frame showing its effect, worst" \
     "$(or_none "${figure[input_worst]:+${figure[input_worst]} ms}")" "≤ $frame_ms ms" \
-    "$(verdict "${figure[input_worst]:-}" "<=" $frame_ms)"
+    "$(verdict "${figure[input_worst]:-}" "<=" $frame_ms)" input_worst " ms"
   row "Full game headless: wall / virtual time" \
     "${figure[game_wall]} ms / ${figure[game_virtual]} ms = ${figure[game_ratio]} x faster" \
     "≥ 100 x" "$(verdict "${figure[game_ratio]}" ">=" 100)"
   row "Peak memory (max RSS): window host" "${figure[window_rss_mb]} MB" "< 30 MB" \
-    "$(verdict "${figure[window_rss_mb]}" "<" 30)"
+    "$(verdict "${figure[window_rss_mb]}" "<" 30)" window_rss_mb " MB"
   row "Peak memory (max RSS): headless host, full game" "${figure[headless_rss_mb]} MB" \
     "< 30 MB" "$(verdict "${figure[headless_rss_mb]}" "<" 30)"
   echo
-  for state in title menu play preview; do
+  for state in title menu play preview tones; do
     echo "CPU by thread, $state: ${detail[cpu_$state]:-none measurable}."
   done
   echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
   local key
-  for key in input drops first_frames first_picture game window_rss trace; do
+  for key in input drops capture first_frames first_picture game window_rss trace; do
     [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
   done
+  if [ -n "${BENCH_BASELINE:-}" ]; then
+    echo
+    echo "Before ($BENCH_BASELINE):"
+    for state in title menu play preview tones; do
+      echo "CPU by thread, $state: ${before_detail[cpu_$state]:-none measurable}."
+    done
+    for key in input drops capture first_frames; do
+      [ -n "${before_detail[$key]:-}" ] && echo "${before_detail[$key]}"
+    done
+  fi
   return 0
 }
 
