@@ -23,7 +23,7 @@ constexpr int kSwaps = 40;
 constexpr std::int64_t kExpectedPeriods = kSwaps * (16 + 33);
 
 // The window host's wait: sleep on the driver until the timer moves on.
-// Also notes how late the program wakes after the period end it waits for: a program that misses
+// Also notes how late the program wakes after the timer change it waits for: a program that misses
 // the one period in which its tone may join the queue waits a whole tone more.
 class DriverPoll : public PollPoint {
  public:
@@ -31,7 +31,7 @@ class DriverPoll : public PollPoint {
   void Poll() override {}
   void WaitForToneTimer() override {
     ++waits;
-    const std::int64_t periodEnd = timer_.NextPeriodEndNs();
+    const std::int64_t periodEnd = timer_.NextChangeNs();
     driver_.WaitForChange(5ms);
     const std::int64_t late = driver_.NowNs() - periodEnd;
     worstLateNs = std::max(worstLateNs, late);
