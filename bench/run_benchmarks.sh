@@ -376,6 +376,8 @@ measure_window() {
   # The puzzle palette's tones and the scramble's 80 take 4 s from the key.
   sample_cpu tones 3.5
   pause 1.5
+  # The capture of the opening tones: the device writes it afresh each time it opens again.
+  cp "$work/audio.raw" "$work/audio-start.raw" 2>/dev/null || : >"$work/audio-start.raw"
   sample_cpu play
   move_to_square 3 3
   pause 0.3
@@ -403,7 +405,7 @@ $drops_lost of $drops_tried (the first drop follows ${sample_seconds} s with the
 # The tones of the puzzle's start in the capture of the sound.
 measure_capture() {
   local out
-  out=$("$bench/bench_tone_capture" "$work/audio.raw" || true)
+  out=$("$bench/bench_tone_capture" "$work/audio-start.raw" || true)
   figure[capture_tones]="$(value_of tones "$out") of $(value_of of "$out")"
   figure[capture_error]=$(value_of worst_error_ms "$out")
   figure[capture_gaps]=$(value_of gaps "$out")

@@ -97,7 +97,9 @@ Measured Parse(const std::vector<float>& x, const Run& run, int rate,
                const std::vector<Expected>& tones, std::size_t from) {
   constexpr double kTolerance = 20e-6;
   Measured m;
-  std::vector<double> edges = {static_cast<double>(run.first) / rate};  // phase 0: a tone's start
+  // A tone out of silence starts on its rising edge, at phase 0, where the band-limited edge is
+  // still 0: its first sound is the sample after.
+  std::vector<double> edges = {static_cast<double>(run.first - 1) / rate};
   for (const double c : Crossings(x, run, rate)) edges.push_back(c);
   std::size_t tone = from;
   double toneStart = edges.front();

@@ -78,8 +78,11 @@ void ToneRenderer::PlaceNewTones(std::int64_t nowNs, std::int64_t leadNs) {
       if (std::abs(TimeOfSample(samplesDone_) - (nowNs - leadNs)) > leadNs / 2) {
         Anchor(nowNs - leadNs, samplesDone_);
       }
-      if (SampleAt(tone.startNs) < samplesDone_) {
-        Anchor(tone.startNs, samplesDone_);
+      // Never over the sound already placed, nor in a buffer already played.
+      const std::int64_t earliest =
+          placed_.empty() ? samplesDone_ : std::max(samplesDone_, placed_.back().endSample);
+      if (SampleAt(tone.startNs) < earliest) {
+        Anchor(tone.startNs, earliest);
       }
     }
     placed_.push_back(PlacedTone{SampleAt(tone.startNs), SampleAt(tone.endNs), tone.divisor});

@@ -36,16 +36,17 @@ void SdlAudio::FollowTimer(std::int64_t nowNs) {
   }
   if (timer_.Running()) {
     lastSoundNs_ = nowNs;
-    if (device_ == 0 && !openFailed_) {
-      OpenDevice();
+    if (device_ == 0 && !openFailed_ && !opener_.joinable()) {
+      opener_ = std::thread([this] { OpenDevice(); });
     }
-  } else if (device_ != 0 && nowNs - lastSoundNs_ >= kSilenceBeforeCloseNs) {
+  } else if (nowNs - lastSoundNs_ >= kSilenceBeforeCloseNs &&
+             (device_ != 0 || opener_.joinable())) {
     CloseDevice();
   }
 }
 
 std::optional<std::int64_t> SdlAudio::CloseDueNs() const {
-  if (device_ == 0 || timer_.Running()) {
+  if ((device_ == 0 && !opener_.joinable()) || timer_.Running()) {
     return std::nullopt;
   }
   return lastSoundNs_ + kSilenceBeforeCloseNs;
@@ -62,16 +63,26 @@ void SdlAudio::OpenDevice() {
   SDL_AudioSpec obtained{};
   // The device may pick its own rate; the wave is made for whatever it picked. The format and the
   // channel count stay as asked, and SDL converts.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
     openFailed_ = true;
     return;
   }
+  // The device starts paused: the renderer is ready before the first callback.
   renderer_.Start(obtained.freq);
-  SDL_PauseAudioDevice(device_, 0);
+  device_ = device;
+  SDL_PauseAudioDevice(device, 0);
+}
+
+void SdlAudio::JoinOpener() {
+  if (opener_.joinable()) {
+    opener_.join();
+  }
 }
 
 void SdlAudio::CloseDevice() {
+  JoinOpener();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for the callback to return
     device_ = 0;

@@ -14,6 +14,14 @@
 
 namespace picswap {
 
+namespace {
+
+// The last stretch of a tone wait, waited for on the timer itself: an event wait ends only to the
+// millisecond.
+constexpr std::int64_t kPreciseToneWaitNs = 2'000'000;
+
+}  // namespace
+
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> player,
                  std::ostream* record)
     : options_(options),
@@ -85,8 +93,16 @@ void SdlHost::WaitForToneTimer() {
     return;
   }
   ServePollPoint(Pacing::PollKind::ToneWait);
-  // Events end the wait at once: the interrupt key and a closed window are seen at every tone.
-  input_.WaitForInput(pacing_.ToneWaitNs(NowNs(), timerChangeNs));
+  // The program has one timer period to queue its next tone once the backlog drops, so it must
+  // wake at the change to the microsecond: up to shortly before it, events end the wait at once
+  // (the interrupt key, a closed window); the rest is a precise wait on the timer.
+  const std::int64_t waitNs = pacing_.ToneWaitNs(NowNs(), timerChangeNs);
+  if (waitNs > kPreciseToneWaitNs) {
+    input_.WaitForInput(waitNs - kPreciseToneWaitNs);
+  } else {
+    input_.TakeEvents();
+    toneDriver_->WaitForChange(std::chrono::nanoseconds(waitNs));
+  }
   bridge_.Play();
   input_.ApplyWarp();
 }
