@@ -17,7 +17,6 @@ namespace picswap {
 
 namespace {
 
-constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
 constexpr std::int64_t kNsPerMs = 1'000'000;
 // The page's modifier bits.
 constexpr int kPageShift = 1;

@@ -30,6 +30,7 @@
   }
   function queue(event) {
     page.idleSince = null;
+    page.lastInputMs = performance.now();
     events.push(Object.assign({ time: Math.floor(performance.now()) >>> 0, x: 0, y: 0,
                                 buttons: 0, modifiers: 0, key: '' }, event));
     wakeGame();
@@ -109,13 +110,30 @@
   const AUDIO_LEAD_S = 0.1;
   let pendingTail = null;  // the fade-out after the last tone, until the next tone follows it
   let scheduledEnd = 0;  // when on the audio clock the last sound scheduled ends
+  // A running audio context costs the page CPU even in silence: it is suspended a second after the
+  // last sound and resumed for the next.
+  const AUDIO_IDLE_MS = 1000;
+  let suspendTimer = null;
+  function suspendWhenQuiet() {
+    clearTimeout(suspendTimer);
+    const quietInMs = Math.max(0, (scheduledEnd - audio.currentTime) * 1000) + AUDIO_IDLE_MS;
+    suspendTimer = setTimeout(() => {
+      if (audio.currentTime >= scheduledEnd) {
+        audio.suspend();
+      } else {
+        suspendWhenQuiet();
+      }
+    }, quietInMs);
+  }
   function startAudio() {
     if (!audio) {
       const AudioContextClass = window.AudioContext || window.webkitAudioContext;
       if (!AudioContextClass) return;
       audio = new AudioContextClass();
+      // Started within the gesture, which lets the page resume it later without one.
+      audio.resume();
+      suspendWhenQuiet();
     }
-    if (audio.state === 'suspended') audio.resume();
   }
 
   // ---- Storage: the data directory in IndexedDB when the browser keeps it ----
@@ -193,6 +211,8 @@
   const page = {
     firstFrameMs: null,
     framesPresented: 0,
+    lastInputMs: null,  // when the last input was queued, and the last frame was presented
+    lastPresentMs: null,
     // Since when the game has only waited for input (its idle waits are 20 ms and longer), or
     // null while it works: what tests and measurements wait for.
     idleSince: null,
@@ -221,6 +241,7 @@
         context2d.drawImage(scratch, 0, 0, 320, 200);
       }
       page.framesPresented += 1;
+      page.lastPresentMs = performance.now();
       page.idleSince = null;
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
     },
@@ -258,10 +279,11 @@
       return !audio || audio.currentTime >= scheduledEnd;
     },
     audioSampleRate() {
-      return audio && audio.state === 'running' ? audio.sampleRate : 0;
+      return audio ? audio.sampleRate : 0;
     },
     playSamples(startSample, samples, tail) {
       if (!audio) return;
+      if (audio.state === 'suspended') audio.resume();
       const rate = audio.sampleRate;
       if (!tail && pendingTail && pendingTail.startSample === startSample) {
         pendingTail.source.stop();  // the tone goes on: no fade-out between
@@ -278,6 +300,7 @@
       source.connect(audio.destination);
       source.start(when);
       scheduledEnd = Math.max(scheduledEnd, when + samples.length / rate);
+      suspendWhenQuiet();
       if (tail) pendingTail = { startSample, source };
     },
     async beginScoreUpdate() {
