@@ -177,7 +177,7 @@ TEST_F(ConvertToolTest, EveryFailureIsOneLineNamingTheFileAndWritesNothing) {
     std::string reason;
   };
   const Case cases[] = {
-      {here + "/broken.png --out " + here, here + "/broken.png", "a broken PNG file"},
+      {here + "/broken.png --out " + here, here + "/broken.png", "the PNG file is cut off"},
       {here + "/empty.jpg --out " + here, here + "/empty.jpg", "the file is empty"},
       {here + "/absent.png --out " + here, here + "/absent.png", "No such file or directory"},
       {here + " --out " + here, here, "not a regular file"},

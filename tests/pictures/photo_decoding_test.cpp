@@ -163,13 +163,21 @@ TEST_F(PhotoDecoding, RefusalsNameTheRealProblem) {
       {"PNG with a damaged header", PngHeaderOnly(10, 10, false).replace(20, 1, "\x7f"),
        "a broken PNG file (IHDR: CRC error)"},
       {"PNG cut off in its image data", PngHeaderOnly(10, 10, false).substr(0, 50),
-       "a broken PNG file (Read Error)"},
+       "the PNG file is cut off"},
       {"JPEG with no frame", "\xFF\xD8\xFF\xD9",
        "a broken JPEG file (JPEG datastream contains no image)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeBytes(c.bytes), c.refusal) << c.what;
   }
+}
+
+TEST_F(PhotoDecoding, ACmykJpegIsRefusedAsSuch) {
+  const fs::path file = dir.File("print.jpg");
+  ASSERT_TRUE(WriteJpeg(file, 32, 32, {.cmyk = true}, [](int, int, int) { return 100; }));
+  RgbImage board;
+  EXPECT_EQ(Decode(file, board),
+            "a CMYK JPEG (colours for printing), which this tool cannot show; save it as RGB");
 }
 
 TEST_F(PhotoDecoding, NamesWhatIsWrongWithTheFileItself) {

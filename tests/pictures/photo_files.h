@@ -98,6 +98,7 @@ struct JpegKind {
   bool grey = false;
   bool progressive = false;
   bool arithmetic = false;
+  bool cmyk = false;  // four components, as for printing
 };
 
 // Writes a JPEG of quality 95; libjpeg's errors end the test program, as they do by default.
@@ -112,8 +113,8 @@ inline bool WriteJpeg(const std::filesystem::path& path, int width, int height,
   jpeg_stdio_dest(&info, file);
   info.image_width = width;
   info.image_height = height;
-  info.input_components = kind.grey ? 1 : 3;
-  info.in_color_space = kind.grey ? JCS_GRAYSCALE : JCS_RGB;
+  info.input_components = kind.grey ? 1 : kind.cmyk ? 4 : 3;
+  info.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
   if (kind.progressive) jpeg_simple_progression(&info);

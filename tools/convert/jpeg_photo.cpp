@@ -77,6 +77,10 @@ void ReadRows(JpegSession& session, std::FILE* file, BoardSink& sink) {
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
   if (!sink.TakesPhotoOf(info.image_width, info.image_height)) return;
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+    sink.Refuse("a CMYK JPEG (colours for printing), which this tool cannot show; save it as RGB");
+    return;
+  }
   if (jpeg_has_multiple_scans(&info) &&
       !sink.AllowsBuffer(CoefficientBytes(info), "a progressive JPEG of this size")) {
     return;

@@ -95,6 +95,8 @@ std::string DecodePng(std::FILE* file, BoardSink& sink) {
   if (session.png != nullptr) session.info = png_create_info_struct(session.png);
   if (session.info == nullptr) return "out of memory";
   if (setjmp(session.errors.jump) != 0) {
+    // libpng calls a file that ends too soon a "Read Error".
+    if (std::feof(file) != 0) return "the PNG file is cut off";
     return std::string("a broken PNG file (") + session.errors.message + ")";
   }
   // The size is judged by the converter's own limit, with its own message, not by libpng's.
