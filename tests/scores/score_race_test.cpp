@@ -20,7 +20,16 @@ namespace picswap::testing {
 namespace {
 
 constexpr int kRounds = 100;
-const std::string kOldLines = ScoreLineBytes("RIREZ", "Ann", 57) + ScoreLineBytes("RIREZ", "Bo", 9);
+
+// Some thousand lines already in the file: finding where its text ends takes a while, long enough
+// for the other instance to come in between when nothing keeps it out.
+std::string OldLines() {
+  std::string lines;
+  for (std::int16_t n = 0; n < 4000; ++n) {
+    lines += ScoreLineBytes("RIREZ", "P" + std::to_string(n), n);
+  }
+  return lines;
+}
 
 // A child process that appends one score line under its player's name each time it is told to
 // go: the line of round n has n moves.
@@ -118,8 +127,9 @@ TEST(ScoreRace, TwoInstancesAppendingTogetherKeepEveryLineOfBoth) {
   };
   for (const RaceCase& c : cases) {
     TempDataDir dir;
-    dir.Write("SCORE.DAT", kOldLines + c.hidden);
-    std::vector<std::string> expected = LinesOf(kOldLines);
+    const std::string old = OldLines();
+    dir.Write("SCORE.DAT", old + c.hidden);
+    std::vector<std::string> expected = LinesOf(old);
     std::set<std::string> allowed;
     for (const std::string& line : expected) allowed.insert(Listed(line));
     for (const std::string& player : players) {
