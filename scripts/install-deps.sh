@@ -14,7 +14,7 @@ play_packages=(
   libsdl2-dev libpng-dev libjpeg-dev
 )
 package_packages=(
-  debhelper dpkg-dev lintian appstream
+  build-essential debhelper dpkg-dev lintian appstream
 )
 test_packages=(
   libgtest-dev libgmock-dev
