@@ -45,6 +45,9 @@ void PlaySamples(std::int64_t startSample, std::span<const float> samples, bool 
 // stores it (when store is set) and lets go. Both return 0, or an errno when storage failed.
 [[nodiscard]] int BeginScoreUpdate();
 [[nodiscard]] int EndScoreUpdate(bool store);
+// The program read the time of day while it showed the 320 x 200 screen: a puzzle start seeds its
+// scramble from that reading, which the page offers as a link to the same board.
+void PuzzleClockRead(std::int32_t hundredths);
 // The program ended: the page offers to play again.
 void ProgramFinished(int status);
 

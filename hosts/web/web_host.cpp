@@ -61,7 +61,12 @@ std::int32_t WebHost::TimeOfDayHundredths() {
     clockOffset_ = *pinnedTimeOfDay_ - local;
     pinnedTimeOfDay_.reset();
   }
-  return ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+  const std::int32_t hundredths =
+      ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+  if (pc_->video.mode == ScreenMode::Graphics) {
+    web::PuzzleClockRead(hundredths);  // the end screen's count reads it on the text screen
+  }
+  return hundredths;
 }
 
 void WebHost::Poll() {

@@ -17,6 +17,8 @@
   const notice = document.getElementById('notice');
   const playAgain = document.getElementById('play-again');
   const squarePixels = document.getElementById('square-pixels');
+  const share = document.getElementById('share');
+  const downloadScores = document.getElementById('download-scores');
 
   // ---- Input: a queue the game takes from at its poll points ----
   const events = [];
@@ -193,6 +195,34 @@
     return ((h * 60 + m) * 60 + s) * 100 + c;
   }
   let pinnedClock = clockParameter();
+  function clockText(hundredths) {
+    const two = (n) => String(n).padStart(2, '0');
+    const seconds = Math.floor(hundredths / 100);
+    return `${two(Math.floor(seconds / 3600))}:${two(Math.floor(seconds / 60) % 60)}:` +
+           `${two(seconds % 60)}.${two(hundredths % 100)}`;
+  }
+
+  // ---- The score file as a download, byte for byte as stored ----
+  function scoreFileName() {
+    return Module.FS.readdir(DATA_DIR).find((name) => /^score\.dat$/i.test(name));
+  }
+  downloadScores.addEventListener('click', () => {
+    const name = scoreFileName();
+    if (!name) {
+      notice.textContent = 'No scores yet: solve a puzzle first.';
+      return;
+    }
+    const blob = new Blob([Module.FS.readFile(DATA_DIR + '/' + name)],
+                          { type: 'application/octet-stream' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = 'SCORE.DAT';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    canvas.focus();
+  });
 
   let running = false;
   function run() {
@@ -268,6 +298,12 @@
         channel.port1.onmessage = () => resolve();
         channel.port2.postMessage(0);
       });
+    },
+    puzzleClockRead(hundredths) {
+      const url = new URL(location.href);
+      url.searchParams.set('clock', clockText(hundredths));
+      share.href = url.href;
+      share.hidden = false;
     },
     pinnedClock() {
       const pinned = pinnedClock;
