@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/colours.h"
 #include "platform/rounding.h"
 #include "platform/run_time_error.h"
 
@@ -29,15 +30,15 @@ void RisingTones(Pc& pc) {
 }
 
 void ShowThanks(Pc& pc) {
-  pc.screen.SetTextColour(14);
+  pc.screen.SetTextColour(colour::kYellow);
   PrintAt(pc, 5, 2, "THANKS FOR USING");
   PrintAt(pc, 6, 2, kMakerName);
-  pc.screen.SetTextColour(12);
+  pc.screen.SetTextColour(colour::kLightRed);
   PrintAt(pc, 11, 2, kMakerName);
   for (int line = 0; line < 3; ++line) {
     PrintAt(pc, 12 + line, 2, kAddressLines[line]);
   }
-  pc.screen.SetTextColour(9);
+  pc.screen.SetTextColour(colour::kLightBlue);
   PrintAt(pc, 17, 2, kAccountLine);
   PrintAt(pc, 18, 2, kMailLine);
 }
@@ -75,7 +76,7 @@ void EndScreen(Pc& pc) {
   RisingTones(pc);
   ShowThanks(pc);
   pc.screen.SetCursor(20, 2);
-  pc.screen.SetTextColour(10);
+  pc.screen.SetTextColour(colour::kLightGreen);
   pc.screen.PrintString("EXIT IN 15 SECONDS - ", Separator::LineEnd);
   CountFifteenSeconds(pc);
   pc.sound.PlayTone(1000, 4);
@@ -83,7 +84,7 @@ void EndScreen(Pc& pc) {
   pc.keyboard.Flush();
   pc.keyboard.WaitForKeyPress();
   pc.screen.ClearScreen();
-  pc.mouse.MouseRange(0, 0, 640, 200);
+  pc.mouse.MouseRange(0, 0, kMouseUnitsWide, kMouseUnitsHigh);
   throw ProgramEnd(0);
 }
 

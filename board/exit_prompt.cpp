@@ -3,6 +3,7 @@
 #include "board/exit_prompt.h"
 
 #include "board/board_layout.h"
+#include "board/puzzle_colours.h"
 
 namespace picswap {
 
@@ -11,7 +12,7 @@ ExitAnswer ExitPrompt(Pc& pc, GameState& state) {
   SaveBoard(pc, state);
   pc.graphics.FillBox(kBoardLeft, kBoardTop, kBoardRight, kBoardBottom, 0);
   pc.screen.SetCursor(12, 12);
-  pc.screen.SetTextColour(250);
+  pc.screen.SetTextColour(kPromptColour);
   pc.screen.PrintString("     EXIT (Y/N)", Separator::LineEnd);
   pc.keyboard.Flush();
   const std::string answer = Keyboard::UpperCase(pc.keyboard.WaitKey());

@@ -8,6 +8,7 @@
 #include "board/board_layout.h"
 #include "board/cheat_view.h"
 #include "board/exit_prompt.h"
+#include "board/puzzle_colours.h"
 #include "board/puzzle_picture.h"
 #include "board/scramble.h"
 #include "board/square_move.h"
@@ -18,8 +19,6 @@ namespace picswap {
 namespace {
 
 inline constexpr char kEscape = 27;
-// Colour 250 carries the texts of the exit prompt and the completion: red 49, green 59, blue 56.
-inline constexpr std::int32_t kPromptColour = 56 * 65536 + 59 * 256 + 49;
 
 // One move and the solved test after it; the end when the move solved the board, which the flow
 // above then completes.
@@ -70,7 +69,7 @@ std::optional<PuzzleEnd> PollOnce(Pc& pc, GameState& state) {
 
 PuzzleEnd StartPuzzle(Pc& pc, GameState& state) {
   LoadPuzzlePicture(pc, state);
-  pc.screen.SetPaletteEntry(250, kPromptColour);
+  pc.screen.SetPaletteEntry(kPromptColour, kPromptColourValue);
   pc.random.SeedRandom(static_cast<double>(pc.clock.ClockSeconds()));
   DrawGrid(pc);
   BuildSampleTable(pc, state);

@@ -9,19 +9,14 @@ namespace picswap {
 
 namespace {
 
-Point SquareUnderPointer(Pc& pc) {
-  Point position;
-  pc.mouse.MousePosition(position.x, position.y);
-  return SnapToSquare(position);
-}
+Point SquareUnderPointer(Pc& pc) { return SnapToSquare(pc.mouse.MousePosition()); }
 
 }  // namespace
 
 void PickSquare(Pc& pc, GameState& state) {
   pc.sound.PlayTone(40, 6);
   AddMove(state);
-  Point position;
-  pc.mouse.MousePosition(position.x, position.y);
+  const Point position = pc.mouse.MousePosition();
   pc.mouse.MouseHide();
   state.pickedSquare = SnapToSquare(position);
   GetSquare(pc, state.pickedSquare, state.pickedImage);

@@ -12,44 +12,50 @@ namespace picswap::fuzz {
 
 namespace {
 
+// A keystroke is a key for the type-ahead or the interrupt key, never both, never empty.
+void CheckStroke(const KeyStroke& stroke) {
+  FUZZ_CHECK(stroke.interrupt == stroke.key.empty());
+  FUZZ_CHECK(stroke.key.size() <= 2);
+}
+
+void CheckMilliseconds(std::int64_t milliseconds) {
+  FUZZ_CHECK(milliseconds >= 0 && milliseconds <= kMaxRunMilliseconds);
+}
+
+void CheckButton(int button) {
+  FUZZ_CHECK(button == kLeftButton || button == kRightButton || button == kMiddleButton);
+}
+
+void CheckFile(const std::string& file) {
+  FUZZ_CHECK(!file.empty() && file.find('\0') == std::string::npos);
+}
+
 void CheckCommand(const Command& command, std::string_view line) {
   FUZZ_CHECK(line.size() <= kMaxCommandLineLength + 1);
-  FUZZ_CHECK(command.milliseconds >= 0 && command.milliseconds <= kMaxRunMilliseconds);
-  switch (command.kind) {
-    case CommandKind::Move:
-      FUZZ_CHECK(command.x >= 0 && command.x < 2 * kScreenWidth);
-      FUZZ_CHECK(command.y >= 0 && command.y < kScreenHeight);
-      break;
-    case CommandKind::Text:
-      FUZZ_CHECK(command.y >= 1 && command.y <= kTextRows);
-      break;
-    case CommandKind::Cell:
-      FUZZ_CHECK(command.y >= 1 && command.y <= kTextRows);
-      FUZZ_CHECK(command.x >= 1 && command.x <= kMaxTextColumns);
-      break;
-    case CommandKind::Press:
-    case CommandKind::Release:
-      FUZZ_CHECK(command.button == kLeftButton || command.button == kRightButton ||
-                 command.button == kMiddleButton);
-      break;
-    case CommandKind::Key:
-      FUZZ_CHECK(command.keys.size() == 1);
-      break;
-    case CommandKind::Type:
-      FUZZ_CHECK(!command.keys.empty() && command.keys.size() < line.size());
-      break;
-    case CommandKind::Png:
-    case CommandKind::Dump:
-      FUZZ_CHECK(!command.file.empty() && command.file.find('\0') == std::string::npos);
-      break;
-    default:
-      break;
-  }
-  // A keystroke is a key for the type-ahead or the interrupt key, never both, never empty.
-  for (const KeyStroke& stroke : command.keys) {
-    FUZZ_CHECK(stroke.interrupt == stroke.key.empty());
-    FUZZ_CHECK(stroke.key.size() <= 2);
-  }
+  std::visit(CommandVisitor{
+                 [](const cmd::Run& run) { CheckMilliseconds(run.milliseconds); },
+                 [](const cmd::Settle& settle) { CheckMilliseconds(settle.milliseconds); },
+                 [](const cmd::Move& move) {
+                   FUZZ_CHECK(move.x >= 0 && move.x < kMouseUnitsWide);
+                   FUZZ_CHECK(move.y >= 0 && move.y < kMouseUnitsHigh);
+                 },
+                 [](const cmd::Text& text) { FUZZ_CHECK(text.row >= 1 && text.row <= kTextRows); },
+                 [](const cmd::Cell& cell) {
+                   FUZZ_CHECK(cell.row >= 1 && cell.row <= kTextRows);
+                   FUZZ_CHECK(cell.column >= 1 && cell.column <= kMaxTextColumns);
+                 },
+                 [](const cmd::Press& press) { CheckButton(press.button); },
+                 [](const cmd::Release& release) { CheckButton(release.button); },
+                 [](const cmd::Key& key) { CheckStroke(key.stroke); },
+                 [&](const cmd::Type& type) {
+                   FUZZ_CHECK(!type.keys.empty() && type.keys.size() < line.size());
+                   for (const KeyStroke& stroke : type.keys) CheckStroke(stroke);
+                 },
+                 [](const cmd::Png& png) { CheckFile(png.file); },
+                 [](const cmd::Dump& dump) { CheckFile(dump.file); },
+                 [](const auto&) {},
+             },
+             command);
 }
 
 }  // namespace
@@ -67,9 +73,7 @@ int FuzzCommandParser(const std::uint8_t* data, std::size_t size) {
     const ParseResult again = ParseCommand(line + "\r");
     FUZZ_CHECK(std::holds_alternative<Command>(again));
     const Command& same = std::get<Command>(again);
-    FUZZ_CHECK(same.kind == command.kind && same.keys == command.keys && same.x == command.x &&
-               same.y == command.y && same.file == command.file &&
-               same.milliseconds == command.milliseconds && same.button == command.button);
+    FUZZ_CHECK(same == command);
   }
   // Key names alone: a name that is known gives one stroke.
   KeyStroke stroke;

@@ -116,11 +116,10 @@ void Mouse::MouseHide() { (void)Call(driver_, {kHidePointer}); }
 
 std::int16_t Mouse::MouseButtons() { return Call(driver_, {kPositionAndButtons}).bx; }
 
-void Mouse::MousePosition(std::int16_t& x, std::int16_t& y) {
+Point Mouse::MousePosition() {
   const Registers out = Call(driver_, {kPositionAndButtons});
   // Two mouse units a pixel column; a half goes to the even neighbour (45 -> 22, 47 -> 24).
-  x = static_cast<std::int16_t>(RoundHalfEven(out.cx / 2.0));
-  y = out.dx;
+  return {static_cast<std::int16_t>(RoundHalfEven(out.cx / 2.0)), out.dx};
 }
 
 void Mouse::MouseSetPosition(std::int16_t x, std::int16_t y) {

@@ -4,10 +4,16 @@
 
 #include <cstdint>
 
+#include "platform/point.h"
 #include "platform/poll_point.h"
 #include "platform/rounding.h"
+#include "platform/video_state.h"
 
 namespace picswap {
+
+// The mouse driver's coordinates: two units a pixel column across, one a pixel row down.
+inline constexpr int kMouseUnitsWide = 2 * kScreenWidth;
+inline constexpr int kMouseUnitsHigh = kScreenHeight;
 
 // Button bits of the button state.
 inline constexpr int kLeftButton = 1;
@@ -54,11 +60,11 @@ class MouseDriver {
   void Clamp();
 
   PollPoint& poll_;
-  int x_ = 320;
-  int y_ = 100;
+  int x_ = kMouseUnitsWide / 2;
+  int y_ = kMouseUnitsHigh / 2;
   int buttons_ = 0;
   int counter_ = -1;
-  int left_ = 0, right_ = 639, top_ = 0, bottom_ = 199;
+  int left_ = 0, right_ = kMouseUnitsWide - 1, top_ = 0, bottom_ = kMouseUnitsHigh - 1;
   bool warpPending_ = false;
   std::uint64_t generation_ = 0;
 };
@@ -71,7 +77,7 @@ class Mouse {
   void MouseHide();
   [[nodiscard]] std::int16_t MouseButtons();
   // Pixel position: x is the driver's x halved, a half rounded to the even neighbour.
-  void MousePosition(std::int16_t& x, std::int16_t& y);
+  [[nodiscard]] Point MousePosition();
   void MouseSetPosition(std::int16_t x, std::int16_t y);
   void MouseRange(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom);
 

@@ -2,6 +2,7 @@
 // The completion of a solved puzzle: fanfare, move count, the player's name and the score line.
 #include "scores/completion.h"
 
+#include "board/puzzle_colours.h"
 #include "platform/input_waits.h"
 #include "scores/name_entry.h"
 #include "scores/score_file.h"
@@ -9,9 +10,6 @@
 namespace picswap {
 
 namespace {
-
-// The texts of the completion are printed in colour 250, which the puzzle start set.
-constexpr int kTextColour = 250;
 
 // Four rising runs of ten tones, 100 to 1000 Hz, half a clock tick each.
 void PlayFanfare(Pc& pc) {
@@ -28,7 +26,7 @@ void PrintAt(Pc& pc, int row, int column, std::string_view text, Separator separ
 }
 
 void ShowResult(Pc& pc, const GameState& state) {
-  pc.screen.SetTextColour(kTextColour);
+  pc.screen.SetTextColour(kPromptColour);
   PrintAt(pc, 14, 4, "ENTER NAME, THEN PRESS ANY KEY", Separator::LineEnd);
   PrintAt(pc, 4, 4, "Number of moves: ", Separator::NoSeparator);
   pc.screen.PrintInteger(state.moveCount, Separator::LineEnd);

@@ -4,17 +4,18 @@
 
 #include <optional>
 
+#include "platform/colours.h"
 #include "scores/score_file.h"
 
 namespace picswap {
 
 namespace {
 
-constexpr int kHeaderColour = 14;
-constexpr int kNoticeColour = 15;
-constexpr int kLowestColour = 13;
-constexpr int kFirstLineColour = 11;
-constexpr int kSecondLineColour = 12;
+constexpr int kHeaderColour = colour::kYellow;
+constexpr int kNoticeColour = colour::kWhite;
+constexpr int kLowestColour = colour::kLightMagenta;
+constexpr int kFirstLineColour = colour::kLightCyan;
+constexpr int kSecondLineColour = colour::kLightRed;
 constexpr std::int64_t kLinesPerPage = 15;
 
 // The first line with the lowest move count. Lines without a number never count, and a count of

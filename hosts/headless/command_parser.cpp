@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 #include "platform/clock.h"
 #include "platform/mouse.h"
@@ -119,19 +120,13 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-Command Make(CommandKind kind) {
-  Command command;
-  command.kind = kind;
-  return command;
-}
-
 ParseResult Error(std::string message) { return ParseError{std::move(message)}; }
 
-ParseResult ParseTimed(CommandKind kind, const std::vector<std::string_view>& arguments) {
-  Command command = Make(kind);
-  if (arguments.empty() && kind == CommandKind::Settle) {
-    command.milliseconds = kDefaultSettleMilliseconds;
-    return command;
+// The milliseconds of run and settle; settle may leave them out.
+template <class Timed>
+ParseResult ParseTimed(const std::vector<std::string_view>& arguments) {
+  if (arguments.empty() && std::is_same_v<Timed, cmd::Settle>) {
+    return Command(Timed{});
   }
   if (arguments.size() != 1) {
     return Error("expected one number of milliseconds");
@@ -141,69 +136,63 @@ ParseResult ParseTimed(CommandKind kind, const std::vector<std::string_view>& ar
     return Error("milliseconds must be a whole number from 0 to " +
                  std::to_string(kMaxRunMilliseconds));
   }
-  command.milliseconds = *ms;
-  return command;
+  return Command(Timed{*ms});
 }
 
 ParseResult ParseKey(const std::vector<std::string_view>& arguments) {
-  Command command = Make(CommandKind::Key);
   KeyStroke stroke;
   if (arguments.size() != 1 || !ParseKeyName(arguments[0], stroke)) {
     return Error("unknown key name");
   }
-  command.keys.push_back(std::move(stroke));
-  return command;
+  return Command(cmd::Key{std::move(stroke)});
 }
 
 ParseResult ParseType(std::string_view text) {
   if (text.empty()) {
     return Error("nothing to type");
   }
-  Command command = Make(CommandKind::Type);
+  cmd::Type command;
   for (const char c : text) {
     if (!IsTypeable(static_cast<unsigned char>(c))) {
       return Error("control characters cannot be typed; use key");
     }
     command.keys.push_back(KeyStroke{Key(1, c)});
   }
-  return command;
+  return Command(std::move(command));
 }
 
 ParseResult ParseMove(const std::vector<std::string_view>& arguments) {
   if (arguments.size() != 2) {
     return Error("expected X and Y");
   }
-  const auto x = ParseNumber(arguments[0], 0, 2 * kScreenWidth - 1);
-  const auto y = ParseNumber(arguments[1], 0, kScreenHeight - 1);
+  const auto x = ParseNumber(arguments[0], 0, kMouseUnitsWide - 1);
+  const auto y = ParseNumber(arguments[1], 0, kMouseUnitsHigh - 1);
   if (!x || !y) {
     return Error("X must be 0-639 and Y 0-199");
   }
-  Command command = Make(CommandKind::Move);
-  command.x = static_cast<int>(*x);
-  command.y = static_cast<int>(*y);
-  return command;
+  return Command(cmd::Move{static_cast<int>(*x), static_cast<int>(*y)});
 }
 
-ParseResult ParseButton(CommandKind kind, const std::vector<std::string_view>& arguments) {
-  Command command = Make(kind);
+template <class ButtonCommand>
+ParseResult ParseButton(const std::vector<std::string_view>& arguments) {
+  int button = 0;
   if (arguments.size() == 1) {
-    if (EqualsIgnoringCase(arguments[0], "left")) command.button = kLeftButton;
-    if (EqualsIgnoringCase(arguments[0], "right")) command.button = kRightButton;
-    if (EqualsIgnoringCase(arguments[0], "middle")) command.button = kMiddleButton;
+    if (EqualsIgnoringCase(arguments[0], "left")) button = kLeftButton;
+    if (EqualsIgnoringCase(arguments[0], "right")) button = kRightButton;
+    if (EqualsIgnoringCase(arguments[0], "middle")) button = kMiddleButton;
   }
-  if (command.button == 0) {
+  if (button == 0) {
     return Error("expected left, right or middle");
   }
-  return command;
+  return Command(ButtonCommand{button});
 }
 
-ParseResult ParseFile(CommandKind kind, std::string_view name) {
+template <class FileCommand>
+ParseResult ParseFile(std::string_view name) {
   if (name.empty()) {
     return Error("expected a file name");
   }
-  Command command = Make(kind);
-  command.file = std::string(name);
-  return command;
+  return Command(FileCommand{std::string(name)});
 }
 
 ParseResult ParseTextRow(const std::vector<std::string_view>& arguments) {
@@ -211,9 +200,7 @@ ParseResult ParseTextRow(const std::vector<std::string_view>& arguments) {
   if (!row) {
     return Error("expected a row 1-25");
   }
-  Command command = Make(CommandKind::Text);
-  command.y = static_cast<int>(*row);
-  return command;
+  return Command(cmd::Text{static_cast<int>(*row)});
 }
 
 ParseResult ParseCell(const std::vector<std::string_view>& arguments) {
@@ -225,10 +212,7 @@ ParseResult ParseCell(const std::vector<std::string_view>& arguments) {
   if (!row || !column) {
     return Error("expected a row 1-25 and a column 1-80");
   }
-  Command command = Make(CommandKind::Cell);
-  command.y = static_cast<int>(*row);
-  command.x = static_cast<int>(*column);
-  return command;
+  return Command(cmd::Cell{static_cast<int>(*row), static_cast<int>(*column)});
 }
 
 ParseResult ParseClockCommand(const std::vector<std::string_view>& arguments) {
@@ -236,16 +220,15 @@ ParseResult ParseClockCommand(const std::vector<std::string_view>& arguments) {
   if (!hundredths) {
     return Error("expected HH:MM:SS.cc");
   }
-  Command command = Make(CommandKind::Clock);
-  command.timeOfDay = *hundredths;
-  return command;
+  return Command(cmd::Clock{*hundredths});
 }
 
-ParseResult ParseBare(CommandKind kind, const std::vector<std::string_view>& arguments) {
+template <class BareCommand>
+ParseResult ParseBare(const std::vector<std::string_view>& arguments) {
   if (!arguments.empty()) {
     return Error("takes no arguments");
   }
-  return Make(kind);
+  return Command(BareCommand{});
 }
 
 }  // namespace
@@ -286,7 +269,7 @@ ParseResult ParseCommand(std::string_view line) {
     return Error("line holds a NUL byte");
   }
   if (!line.empty() && line.front() == '#') {
-    return Make(CommandKind::Comment);
+    return Command(cmd::Comment{});
   }
   const std::size_t wordEnd = std::min(line.find(' '), line.size());
   const std::string_view word = line.substr(0, wordEnd);
@@ -294,20 +277,20 @@ ParseResult ParseCommand(std::string_view line) {
   const std::string_view rest = wordEnd < line.size() ? line.substr(wordEnd + 1) : "";
   const std::vector<std::string_view> arguments = Words(rest);
 
-  if (word == "run") return ParseTimed(CommandKind::Run, arguments);
-  if (word == "settle") return ParseTimed(CommandKind::Settle, arguments);
+  if (word == "run") return ParseTimed<cmd::Run>(arguments);
+  if (word == "settle") return ParseTimed<cmd::Settle>(arguments);
   if (word == "key") return ParseKey(arguments);
   if (word == "type") return ParseType(rest);
   if (word == "move") return ParseMove(arguments);
-  if (word == "press") return ParseButton(CommandKind::Press, arguments);
-  if (word == "release") return ParseButton(CommandKind::Release, arguments);
-  if (word == "png") return ParseFile(CommandKind::Png, rest);
-  if (word == "dump") return ParseFile(CommandKind::Dump, rest);
+  if (word == "press") return ParseButton<cmd::Press>(arguments);
+  if (word == "release") return ParseButton<cmd::Release>(arguments);
+  if (word == "png") return ParseFile<cmd::Png>(rest);
+  if (word == "dump") return ParseFile<cmd::Dump>(rest);
   if (word == "text") return ParseTextRow(arguments);
   if (word == "cell") return ParseCell(arguments);
-  if (word == "pointer") return ParseBare(CommandKind::Pointer, arguments);
-  if (word == "tones") return ParseBare(CommandKind::Tones, arguments);
-  if (word == "quit") return ParseBare(CommandKind::Quit, arguments);
+  if (word == "pointer") return ParseBare<cmd::Pointer>(arguments);
+  if (word == "tones") return ParseBare<cmd::Tones>(arguments);
+  if (word == "quit") return ParseBare<cmd::Quit>(arguments);
   if (word == "clock") return ParseClockCommand(arguments);
   if (word.empty()) {
     return Error("empty command");

@@ -19,25 +19,6 @@ inline constexpr std::size_t kMaxCommandLineLength = 4096;
 inline constexpr std::int64_t kMaxRunMilliseconds = 3'600'000;
 inline constexpr std::int64_t kDefaultSettleMilliseconds = 60'000;
 
-enum class CommandKind {
-  Run,      // run MS
-  Settle,   // settle [MS]
-  Key,      // key NAME
-  Type,     // type TEXT
-  Move,     // move X Y
-  Press,    // press BUTTON
-  Release,  // release BUTTON
-  Png,      // png FILE
-  Dump,     // dump FILE
-  Text,     // text ROW
-  Cell,     // cell ROW COL
-  Pointer,  // pointer
-  Tones,    // tones
-  Quit,     // quit
-  Comment,  // # TEXT: changes nothing (a recorded session's notes)
-  Clock,    // clock HH:MM:SS.cc: the time of day at the program's next clock read
-};
-
 // One keystroke as the host delivers it: a key for the type-ahead, or the interrupt key
 // (Ctrl+Break, Ctrl+C), which never reaches the type-ahead.
 struct KeyStroke {
@@ -46,15 +27,81 @@ struct KeyStroke {
   friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
-struct Command {
-  CommandKind kind = CommandKind::Quit;
-  std::int64_t milliseconds = 0;   // run, settle
-  std::vector<KeyStroke> keys;     // key (one), type (one per character)
-  int x = 0;                       // move: mouse units; cell: column
-  int y = 0;                       // move: mouse units; text, cell: row
-  int button = 0;                  // press, release: kLeftButton, kRightButton or kMiddleButton
-  std::string file;                // png, dump
-  std::int32_t timeOfDay = 0;      // clock: hundredths of a second since midnight
+// One type per command, holding what its line gave.
+namespace cmd {
+struct Run {  // run MS
+  std::int64_t milliseconds = 0;
+  friend bool operator==(const Run&, const Run&) = default;
+};
+struct Settle {  // settle [MS]
+  std::int64_t milliseconds = kDefaultSettleMilliseconds;
+  friend bool operator==(const Settle&, const Settle&) = default;
+};
+struct Key {  // key NAME
+  KeyStroke stroke;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+struct Type {  // type TEXT: one keystroke a character
+  std::vector<KeyStroke> keys;
+  friend bool operator==(const Type&, const Type&) = default;
+};
+struct Move {  // move X Y, in mouse units
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Move&, const Move&) = default;
+};
+struct Press {  // press BUTTON: kLeftButton, kRightButton or kMiddleButton
+  int button = 0;
+  friend bool operator==(const Press&, const Press&) = default;
+};
+struct Release {  // release BUTTON
+  int button = 0;
+  friend bool operator==(const Release&, const Release&) = default;
+};
+struct Png {  // png FILE
+  std::string file;
+  friend bool operator==(const Png&, const Png&) = default;
+};
+struct Dump {  // dump FILE
+  std::string file;
+  friend bool operator==(const Dump&, const Dump&) = default;
+};
+struct Text {  // text ROW
+  int row = 0;
+  friend bool operator==(const Text&, const Text&) = default;
+};
+struct Cell {  // cell ROW COL
+  int row = 0;
+  int column = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+struct Pointer {  // pointer
+  friend bool operator==(const Pointer&, const Pointer&) = default;
+};
+struct Tones {  // tones
+  friend bool operator==(const Tones&, const Tones&) = default;
+};
+struct Quit {  // quit
+  friend bool operator==(const Quit&, const Quit&) = default;
+};
+struct Comment {  // # TEXT: changes nothing (a recorded session's notes)
+  friend bool operator==(const Comment&, const Comment&) = default;
+};
+struct Clock {  // clock HH:MM:SS.cc: the time of day at the program's next clock read
+  std::int32_t timeOfDay = 0;  // hundredths of a second since midnight
+  friend bool operator==(const Clock&, const Clock&) = default;
+};
+}  // namespace cmd
+
+using Command = std::variant<cmd::Run, cmd::Settle, cmd::Key, cmd::Type, cmd::Move, cmd::Press,
+                             cmd::Release, cmd::Png, cmd::Dump, cmd::Text, cmd::Cell, cmd::Pointer,
+                             cmd::Tones, cmd::Quit, cmd::Comment, cmd::Clock>;
+
+// The visitor of a command: one callable for each command type, as in
+// std::visit(CommandVisitor{[](const cmd::Run&) {...}, ...}, command).
+template <class... Handlers>
+struct CommandVisitor : Handlers... {
+  using Handlers::operator()...;
 };
 
 // Why a line was refused; the host answers "error: <message>".

@@ -173,58 +173,75 @@ void HeadlessHost::Execute(const InputLine& line) {
 
 void HeadlessHost::Execute(const Command& command) {
   Pc& pc = *pc_;
-  switch (command.kind) {
-    case CommandKind::Run:
-      GiveBudget(Budget::Run, command.milliseconds);
-      return;
-    case CommandKind::Settle:
-      GiveBudget(Budget::Settle, command.milliseconds);
-      return;
-    case CommandKind::Key:
-    case CommandKind::Type:
-      TypeKeys(command.keys);
-      break;
-    case CommandKind::Move:
-      pc.mouseDriver.DeviceMoved(command.x, command.y);
-      break;
-    case CommandKind::Press:
-      buttons_ |= command.button;
-      pc.mouseDriver.SetDeviceButtons(buttons_);
-      break;
-    case CommandKind::Release:
-      buttons_ &= ~command.button;
-      pc.mouseDriver.SetDeviceButtons(buttons_);
-      break;
-    case CommandKind::Png:
-      if (SavePng(command.file)) WriteOk();
-      return;
-    case CommandKind::Dump:
-      if (SaveDump(command.file)) WriteOk();
-      return;
-    case CommandKind::Text:
-      WriteData(ReadTextRow(pc.video, command.y));
-      break;
-    case CommandKind::Cell:
-      if (ReadCellCommand(command.y, command.x)) WriteOk();
-      return;
-    case CommandKind::Pointer:
-      ReportPointer();
-      break;
-    case CommandKind::Tones:
-      ReportTones();
-      break;
-    case CommandKind::Comment:
-      break;
-    case CommandKind::Clock:
-      pinnedTimeOfDay_ = command.timeOfDay;
-      break;
-    case CommandKind::Quit:
-      // Like a closed window: the program ends at its next poll point and answers with its exit.
-      ending_ = true;
-      pc.RequestQuit();
-      return;
+  // A command either is answered "ok" once carried out, or gives its answer itself (a file
+  // written or an error), or is answered later (a run budget, the program's exit).
+  enum class Answer { Ok, Own };
+  const Answer answer = std::visit(
+      CommandVisitor{
+          [&](const cmd::Run& run) {
+            GiveBudget(Budget::Run, run.milliseconds);
+            return Answer::Own;
+          },
+          [&](const cmd::Settle& settle) {
+            GiveBudget(Budget::Settle, settle.milliseconds);
+            return Answer::Own;
+          },
+          [&](const cmd::Key& key) {
+            TypeKeys({key.stroke});
+            return Answer::Ok;
+          },
+          [&](const cmd::Type& type) {
+            TypeKeys(type.keys);
+            return Answer::Ok;
+          },
+          [&](const cmd::Move& move) {
+            pc.mouseDriver.DeviceMoved(move.x, move.y);
+            return Answer::Ok;
+          },
+          [&](const cmd::Press& press) {
+            buttons_ |= press.button;
+            pc.mouseDriver.SetDeviceButtons(buttons_);
+            return Answer::Ok;
+          },
+          [&](const cmd::Release& release) {
+            buttons_ &= ~release.button;
+            pc.mouseDriver.SetDeviceButtons(buttons_);
+            return Answer::Ok;
+          },
+          [&](const cmd::Png& png) { return SavePng(png.file) ? Answer::Ok : Answer::Own; },
+          [&](const cmd::Dump& dump) { return SaveDump(dump.file) ? Answer::Ok : Answer::Own; },
+          [&](const cmd::Text& text) {
+            WriteData(ReadTextRow(pc.video, text.row));
+            return Answer::Ok;
+          },
+          [&](const cmd::Cell& cell) {
+            return ReadCellCommand(cell.row, cell.column) ? Answer::Ok : Answer::Own;
+          },
+          [&](const cmd::Pointer&) {
+            ReportPointer();
+            return Answer::Ok;
+          },
+          [&](const cmd::Tones&) {
+            ReportTones();
+            return Answer::Ok;
+          },
+          [&](const cmd::Comment&) { return Answer::Ok; },
+          [&](const cmd::Clock& clock) {
+            pinnedTimeOfDay_ = clock.timeOfDay;
+            return Answer::Ok;
+          },
+          [&](const cmd::Quit&) {
+            // Like a closed window: the program ends at its next poll point and answers with its
+            // exit.
+            ending_ = true;
+            pc.RequestQuit();
+            return Answer::Own;
+          },
+      },
+      command);
+  if (answer == Answer::Ok) {
+    WriteOk();
   }
-  WriteOk();
 }
 
 void HeadlessHost::TypeKeys(const std::vector<KeyStroke>& keys) {

@@ -3,15 +3,14 @@
 // window point and back, and the integer upscale that keeps the pixels sharp.
 #pragma once
 
+#include "platform/mouse.h"  // kMouseUnitsWide, kMouseUnitsHigh: the driver's units over the display
+
 namespace picswap {
 
 // The display's shape on a PC monitor: 320 x 200 pixels filling a 4:3 screen, so each pixel is
 // 1.2 times taller than wide.
 inline constexpr int kAspectWidth = 4;
 inline constexpr int kAspectHeight = 3;
-// The mouse driver's units over the whole display.
-inline constexpr int kMouseUnitsWide = 640;
-inline constexpr int kMouseUnitsHigh = 200;
 
 // A rectangle in window (or output) points.
 struct PictureRect {

@@ -81,54 +81,47 @@ bool SessionPlayer::Step(ScriptedInput& input, std::int64_t nowNs, std::int64_t 
     return false;
   }
   const Command& command = commands_[next_];
-  if (command.kind == CommandKind::Press || command.kind == CommandKind::Release) {
+  if (std::holds_alternative<cmd::Press>(command) ||
+      std::holds_alternative<cmd::Release>(command)) {
     if (buttonsChangedAt_ && pollPoint - *buttonsChangedAt_ < kPollsBetweenButtons) {
       return false;
     }
     buttonsChangedAt_ = pollPoint;
   }
-  switch (command.kind) {
-    case CommandKind::Run:
-      // From where the script stood, not from now: the script's times stay those it was
-      // recorded at, however late a poll comes.
-      readyAtNs_ += command.milliseconds * kNsPerMs;
-      break;
-    case CommandKind::Settle:
-      if (!settleStartNs_) {
-        settleStartNs_ = nowNs;
-      }
-      if (quietNs < kSettleQuietNs && nowNs - *settleStartNs_ < command.milliseconds * kNsPerMs) {
-        return false;
-      }
-      settleStartNs_.reset();
-      readyAtNs_ = nowNs;
-      break;
-    case CommandKind::Key:
-    case CommandKind::Type:
-      for (const KeyStroke& stroke : command.keys) {
-        input.ScriptKey(stroke);
-      }
-      break;
-    case CommandKind::Move:
-      input.ScriptMove(command.x, command.y);
-      break;
-    case CommandKind::Press:
-      buttons_ |= command.button;
-      input.ScriptButtons(buttons_);
-      break;
-    case CommandKind::Release:
-      buttons_ &= ~command.button;
-      input.ScriptButtons(buttons_);
-      break;
-    case CommandKind::Clock:
-      input.ScriptClock(command.timeOfDay);
-      break;
-    case CommandKind::Quit:
-      input.ScriptQuit();
-      break;
-    default:
-      break;  // reads of the display and comments
+  if (const auto* settle = std::get_if<cmd::Settle>(&command)) {
+    if (!settleStartNs_) {
+      settleStartNs_ = nowNs;
+    }
+    if (quietNs < kSettleQuietNs && nowNs - *settleStartNs_ < settle->milliseconds * kNsPerMs) {
+      return false;
+    }
+    settleStartNs_.reset();
+    readyAtNs_ = nowNs;
   }
+  std::visit(CommandVisitor{
+                 // From where the script stood, not from now: the script's times stay those it
+                 // was recorded at, however late a poll comes.
+                 [&](const cmd::Run& run) { readyAtNs_ += run.milliseconds * kNsPerMs; },
+                 [&](const cmd::Key& key) { input.ScriptKey(key.stroke); },
+                 [&](const cmd::Type& type) {
+                   for (const KeyStroke& stroke : type.keys) {
+                     input.ScriptKey(stroke);
+                   }
+                 },
+                 [&](const cmd::Move& move) { input.ScriptMove(move.x, move.y); },
+                 [&](const cmd::Press& press) {
+                   buttons_ |= press.button;
+                   input.ScriptButtons(buttons_);
+                 },
+                 [&](const cmd::Release& release) {
+                   buttons_ &= ~release.button;
+                   input.ScriptButtons(buttons_);
+                 },
+                 [&](const cmd::Clock& clock) { input.ScriptClock(clock.timeOfDay); },
+                 [&](const cmd::Quit&) { input.ScriptQuit(); },
+                 [](const auto&) {},  // settle (above), reads of the display and comments
+             },
+             command);
   ++next_;
   return true;
 }

@@ -14,13 +14,7 @@ namespace {
 
 struct GoodLine {
   std::string line;
-  CommandKind kind;
-  std::int64_t milliseconds = 0;
-  std::vector<KeyStroke> keys = {};
-  int x = 0;
-  int y = 0;
-  int button = 0;
-  std::string file = {};
+  Command command;
 };
 
 std::vector<KeyStroke> Keys(std::initializer_list<Key> keys) {
@@ -33,61 +27,54 @@ const KeyStroke kInterrupt{"", true};
 
 TEST(CommandParser, GoodLinesMeanWhatTheySay) {
   const std::vector<GoodLine> table = {
-      {"run 100", CommandKind::Run, 100},
-      {"run 0", CommandKind::Run, 0},
-      {"run 3600000", CommandKind::Run, 3600000},
-      {"run 5\r", CommandKind::Run, 5},
-      {"settle", CommandKind::Settle, 60000},
-      {"settle 500", CommandKind::Settle, 500},
-      {"key a", CommandKind::Key, 0, Keys({"a"})},
-      {"key ?", CommandKind::Key, 0, Keys({"?"})},
-      {"key Escape", CommandKind::Key, 0, Keys({"\x1b"})},
-      {"key escape", CommandKind::Key, 0, Keys({"\x1b"})},
-      {"key Enter", CommandKind::Key, 0, Keys({"\r"})},
-      {"key Backspace", CommandKind::Key, 0, Keys({"\b"})},
-      {"key Tab", CommandKind::Key, 0, Keys({"\t"})},
-      {"key Space", CommandKind::Key, 0, Keys({" "})},
-      {"key Up", CommandKind::Key, 0, Keys({ScanKey(scan::kUp)})},
-      {"key PgDn", CommandKind::Key, 0, Keys({ScanKey(scan::kPgDn)})},
-      {"key Delete", CommandKind::Key, 0, Keys({ScanKey(scan::kDelete)})},
-      {"key F1", CommandKind::Key, 0, Keys({ScanKey(59)})},
-      {"key F10", CommandKind::Key, 0, Keys({ScanKey(68)})},
-      {"key Ctrl+Left", CommandKind::Key, 0, Keys({ScanKey(115)})},
-      {"key Ctrl+PgDn", CommandKind::Key, 0, Keys({ScanKey(118)})},
-      {"key Ctrl+A", CommandKind::Key, 0, Keys({"\x01"})},
-      {"key Ctrl+z", CommandKind::Key, 0, Keys({"\x1a"})},
-      {"key Ctrl+C", CommandKind::Key, 0, {kInterrupt}},
-      {"key Ctrl+Break", CommandKind::Key, 0, {kInterrupt}},
-      {"key Alt+X", CommandKind::Key, 0, Keys({ScanKey(scan::AltLetter('X'))})},
-      {"type Hi there", CommandKind::Type, 0, Keys({"H", "i", " ", "t", "h", "e", "r", "e"})},
-      {"type  a", CommandKind::Type, 0, Keys({" ", "a"})},
-      {"move 639 199", CommandKind::Move, 0, {}, 639, 199},
-      {"move 0 0", CommandKind::Move, 0, {}, 0, 0},
-      {"press left", CommandKind::Press, 0, {}, 0, 0, kLeftButton},
-      {"press right", CommandKind::Press, 0, {}, 0, 0, kRightButton},
-      {"release middle", CommandKind::Release, 0, {}, 0, 0, kMiddleButton},
-      {"png out.png", CommandKind::Png, 0, {}, 0, 0, 0, "out.png"},
-      {"png my dir/a b.png", CommandKind::Png, 0, {}, 0, 0, 0, "my dir/a b.png"},
-      {"dump frame.bin", CommandKind::Dump, 0, {}, 0, 0, 0, "frame.bin"},
-      {"text 25", CommandKind::Text, 0, {}, 0, 25},
-      {"cell 1 80", CommandKind::Cell, 0, {}, 80, 1},
-      {"pointer", CommandKind::Pointer},
-      {"tones", CommandKind::Tones},
-      {"quit", CommandKind::Quit},
+      {"run 100", cmd::Run{100}},
+      {"run 0", cmd::Run{0}},
+      {"run 3600000", cmd::Run{3600000}},
+      {"run 5\r", cmd::Run{5}},
+      {"settle", cmd::Settle{60000}},
+      {"settle 500", cmd::Settle{500}},
+      {"key a", cmd::Key{KeyStroke{"a"}}},
+      {"key ?", cmd::Key{KeyStroke{"?"}}},
+      {"key Escape", cmd::Key{KeyStroke{"\x1b"}}},
+      {"key escape", cmd::Key{KeyStroke{"\x1b"}}},
+      {"key Enter", cmd::Key{KeyStroke{"\r"}}},
+      {"key Backspace", cmd::Key{KeyStroke{"\b"}}},
+      {"key Tab", cmd::Key{KeyStroke{"\t"}}},
+      {"key Space", cmd::Key{KeyStroke{" "}}},
+      {"key Up", cmd::Key{KeyStroke{ScanKey(scan::kUp)}}},
+      {"key PgDn", cmd::Key{KeyStroke{ScanKey(scan::kPgDn)}}},
+      {"key Delete", cmd::Key{KeyStroke{ScanKey(scan::kDelete)}}},
+      {"key F1", cmd::Key{KeyStroke{ScanKey(59)}}},
+      {"key F10", cmd::Key{KeyStroke{ScanKey(68)}}},
+      {"key Ctrl+Left", cmd::Key{KeyStroke{ScanKey(115)}}},
+      {"key Ctrl+PgDn", cmd::Key{KeyStroke{ScanKey(118)}}},
+      {"key Ctrl+A", cmd::Key{KeyStroke{"\x01"}}},
+      {"key Ctrl+z", cmd::Key{KeyStroke{"\x1a"}}},
+      {"key Ctrl+C", cmd::Key{kInterrupt}},
+      {"key Ctrl+Break", cmd::Key{kInterrupt}},
+      {"key Alt+X", cmd::Key{KeyStroke{ScanKey(scan::AltLetter('X'))}}},
+      {"type Hi there", cmd::Type{Keys({"H", "i", " ", "t", "h", "e", "r", "e"})}},
+      {"type  a", cmd::Type{Keys({" ", "a"})}},
+      {"move 639 199", cmd::Move{639, 199}},
+      {"move 0 0", cmd::Move{0, 0}},
+      {"press left", cmd::Press{kLeftButton}},
+      {"press right", cmd::Press{kRightButton}},
+      {"release middle", cmd::Release{kMiddleButton}},
+      {"png out.png", cmd::Png{"out.png"}},
+      {"png my dir/a b.png", cmd::Png{"my dir/a b.png"}},
+      {"dump frame.bin", cmd::Dump{"frame.bin"}},
+      {"text 25", cmd::Text{25}},
+      {"cell 1 80", cmd::Cell{1, 80}},
+      {"pointer", cmd::Pointer{}},
+      {"tones", cmd::Tones{}},
+      {"quit", cmd::Quit{}},
   };
   for (const GoodLine& expected : table) {
     SCOPED_TRACE(expected.line);
     const ParseResult result = ParseCommand(expected.line);
     ASSERT_TRUE(std::holds_alternative<Command>(result))
         << std::get<ParseError>(result).message;
-    const Command& command = std::get<Command>(result);
-    EXPECT_EQ(command.kind, expected.kind);
-    EXPECT_EQ(command.milliseconds, expected.milliseconds);
-    EXPECT_EQ(command.keys, expected.keys);
-    EXPECT_EQ(command.x, expected.x);
-    EXPECT_EQ(command.y, expected.y);
-    EXPECT_EQ(command.button, expected.button);
-    EXPECT_EQ(command.file, expected.file);
+    EXPECT_TRUE(std::get<Command>(result) == expected.command);
   }
 }
 
@@ -159,12 +146,11 @@ TEST(CommandParser, CommentsAndClockSettings) {
   for (const char* comment : {"#", "# picswap --headless --clock 09:00:00.00", "#run 5"}) {
     const ParseResult result = ParseCommand(comment);
     ASSERT_TRUE(std::holds_alternative<Command>(result)) << comment;
-    EXPECT_EQ(std::get<Command>(result).kind, CommandKind::Comment) << comment;
+    EXPECT_TRUE(std::holds_alternative<cmd::Comment>(std::get<Command>(result))) << comment;
   }
   const ParseResult clock = ParseCommand("clock 23:59:59.99");
   ASSERT_TRUE(std::holds_alternative<Command>(clock));
-  EXPECT_EQ(std::get<Command>(clock).kind, CommandKind::Clock);
-  EXPECT_EQ(std::get<Command>(clock).timeOfDay, 8639999);
+  EXPECT_TRUE(std::get<Command>(clock) == Command(cmd::Clock{8639999}));
 }
 
 }  // namespace

@@ -66,9 +66,23 @@ TEST(ProtocolFuzz, TheParserAnswersEveryLineWithACommandOrAReason) {
       EXPECT_FALSE(error->message.empty());
     } else {
       const Command& command = std::get<Command>(result);
-      EXPECT_LE(command.milliseconds, kMaxRunMilliseconds);
-      EXPECT_GE(command.x, 0);
-      EXPECT_GE(command.y, 0);
+      if (const auto* run = std::get_if<cmd::Run>(&command)) {
+        EXPECT_LE(run->milliseconds, kMaxRunMilliseconds);
+      }
+      if (const auto* settle = std::get_if<cmd::Settle>(&command)) {
+        EXPECT_LE(settle->milliseconds, kMaxRunMilliseconds);
+      }
+      if (const auto* move = std::get_if<cmd::Move>(&command)) {
+        EXPECT_GE(move->x, 0);
+        EXPECT_GE(move->y, 0);
+      }
+      if (const auto* cell = std::get_if<cmd::Cell>(&command)) {
+        EXPECT_GE(cell->column, 0);
+        EXPECT_GE(cell->row, 0);
+      }
+      if (const auto* text = std::get_if<cmd::Text>(&command)) {
+        EXPECT_GE(text->row, 0);
+      }
     }
   }
 }
@@ -104,11 +118,16 @@ TEST(ProtocolFuzz, TheHostAnswersEveryLineOnceWhileAProgramRuns) {
     std::string line = mangler.Next();
     const ParseResult parsed = ParseCommand(line);
     if (const auto* command = std::get_if<Command>(&parsed)) {
-      const bool writes = command->kind == CommandKind::Png || command->kind == CommandKind::Dump;
-      const bool ends = command->kind == CommandKind::Quit ||
-                        std::any_of(command->keys.begin(), command->keys.end(),
-                                    [](const KeyStroke& key) { return key.interrupt; });
-      if (writes || ends || command->milliseconds > 200) continue;
+      const bool writes =
+          std::holds_alternative<cmd::Png>(*command) || std::holds_alternative<cmd::Dump>(*command);
+      const auto* key = std::get_if<cmd::Key>(command);
+      const bool ends =
+          std::holds_alternative<cmd::Quit>(*command) || (key != nullptr && key->stroke.interrupt);
+      const auto* run = std::get_if<cmd::Run>(command);
+      const auto* settle = std::get_if<cmd::Settle>(command);
+      const bool runsLong = (run != nullptr && run->milliseconds > 200) ||
+                         (settle != nullptr && settle->milliseconds > 200);
+      if (writes || ends || runsLong) continue;
     }
     script.push_back(std::move(line));
   }

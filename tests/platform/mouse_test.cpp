@@ -40,9 +40,7 @@ TEST_F(MouseTest, PositionHalvesXWithAHalfGoingToTheEvenNeighbour) {
   } cases[] = {{44, 22}, {45, 22}, {46, 23}, {47, 24}, {580, 290}, {0, 0}, {1, 0}, {3, 2}, {639, 320}};
   for (const auto& each : cases) {
     driver.DeviceMoved(each.mouseX, 123);
-    std::int16_t x = -1;
-    std::int16_t y = -1;
-    mouse.MousePosition(x, y);
+    const auto [x, y] = mouse.MousePosition();
     EXPECT_EQ(x, each.pixelX) << "mouse x " << each.mouseX;
     EXPECT_EQ(y, 123);
   }
@@ -52,9 +50,7 @@ TEST_F(MouseTest, SetPositionDoublesXAndPassesYUnchanged) {
   mouse.MouseSetPosition(100, 50);
   EXPECT_EQ(driver.X(), 200);
   EXPECT_EQ(driver.Y(), 50);
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  mouse.MousePosition(x, y);
+  const auto [x, y] = mouse.MousePosition();
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 50);
 }
@@ -128,9 +124,7 @@ TEST_F(MouseTest, AtStartUpThePointerIsHiddenAndConfinedToTheBoardAfterTheRange)
   // The puzzle start asks for pixel (5, 5); the driver places it at the range's corner.
   mouse.MouseSetPosition(5, 5);
   mouse.MouseShow();
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  mouse.MousePosition(x, y);
+  const auto [x, y] = mouse.MousePosition();
   EXPECT_EQ(x, 22);
   EXPECT_EQ(y, 25);
   EXPECT_EQ(driver.X(), 45);
@@ -162,9 +156,7 @@ TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
     EXPECT_EQ(driver.X(), each.mouseX) << each.deviceX << "," << each.deviceY;
     EXPECT_EQ(driver.Y(), each.mouseY) << each.deviceX << "," << each.deviceY;
     EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << each.deviceX << "," << each.deviceY;
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    mouse.MousePosition(x, y);
+    const auto [x, y] = mouse.MousePosition();
     EXPECT_GE(x, 22);
     EXPECT_LE(x, 290);
     EXPECT_GE(y, 25);
@@ -225,9 +217,7 @@ TEST_F(MouseTest, EveryCallPollsFirstSoItSeesTheInputOfThatMoment) {
   EXPECT_EQ(mouse.MouseButtons(), 0);
   EXPECT_EQ(mouse.MouseButtons(), 0);
   EXPECT_EQ(mouse.MouseButtons(), 3) << "the press that arrived at this call's poll";
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  mouse.MousePosition(x, y);
+  const auto [x, y] = mouse.MousePosition();
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 60);
 
