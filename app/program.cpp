@@ -3,7 +3,9 @@
 #include "app/program.h"
 
 #include <exception>
+#include <iostream>
 
+#include "app/error_report.h"
 #include "app/error_screen.h"
 #include "app/menu_loop.h"
 #include "app/start_up.h"
@@ -22,9 +24,12 @@ int RunWithErrorTrap(Pc& pc, GameState& state) {
   try {
     StartUp(pc, state);
     MenuLoop(pc, state);
-  } catch (const RunTimeError&) {
-  } catch (const std::exception&) {
-    // Anything else that fails (memory for the buffers, the file system) is a run-time failure too.
+  } catch (const RunTimeError& error) {
+    std::cerr << RunTimeErrorLine(error) << std::endl;
+  } catch (const std::exception& failure) {
+    // Anything else that fails (memory for the buffers, a bug) ends on the error screen too; the
+    // line on standard error tells it from a run-time error.
+    std::cerr << UnexpectedFailureLine(failure) << std::endl;
   }
   try {
     ErrorScreen(pc);

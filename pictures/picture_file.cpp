@@ -48,7 +48,8 @@ void LoadPicture(Pc& pc, std::string_view fileName) {
 
   std::array<std::uint8_t, kPictureHeaderBytes> headerBytes{};
   if (file.ReadUpTo(headerBytes) < headerBytes.size()) {
-    throw RunTimeError(ErrorNumber::InputPastEnd);
+    throw RunTimeError(ErrorNumber::InputPastEnd, "reading " + std::string(fileName),
+                       "the file ends inside its header");
   }
   // The marker is read but not looked at; the address comes from the header alone.
   const PictureHeader header = ParseHeader(headerBytes);
@@ -63,7 +64,8 @@ void LoadPicture(Pc& pc, std::string_view fileName) {
   CopyToDisplayMemory(pc.video, target, std::span(data).first(got));
   pc.video.Touch();
   if (got < data.size()) {
-    throw RunTimeError(ErrorNumber::InputPastEnd);
+    throw RunTimeError(ErrorNumber::InputPastEnd, "reading " + std::string(fileName),
+                       "the file is shorter than its header says");
   }
 }
 

@@ -43,22 +43,23 @@ bool MayFallBackToReading(int error) {
 
 }  // namespace
 
-RawFile RawFile::Checked(int descriptor, int openError) {
+RawFile RawFile::Checked(const std::filesystem::path& path, int descriptor, int openError) {
+  const std::string doing = "opening " + path.filename().string();
   if (descriptor < 0) {
-    throw RunTimeError(OpenErrorNumber(openError));
+    throw RunTimeError(OpenErrorNumber(openError), doing, SystemReason(openError));
   }
-  RawFile file(descriptor);
+  RawFile file(path.filename().string(), descriptor);
   // A directory opens for reading on this system; as a data file it is refused.
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-    throw RunTimeError(ErrorNumber::PermissionDenied);
+    throw RunTimeError(ErrorNumber::PermissionDenied, doing, SystemReason(EISDIR));
   }
   return file;
 }
 
 RawFile RawFile::OpenForReading(const std::filesystem::path& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | kCommonFlags);
-  return Checked(descriptor, errno);
+  return Checked(path, descriptor, errno);
 }
 
 RawFile RawFile::OpenForUpdate(const std::filesystem::path& path) {
@@ -73,9 +74,10 @@ RawFile RawFile::OpenForUpdate(const std::filesystem::path& path) {
   }
   // With creation asked for, a missing entry can only be a missing directory on the way.
   if (descriptor < 0 && error == ENOENT) {
-    throw RunTimeError(ErrorNumber::PathNotFound);
+    throw RunTimeError(ErrorNumber::PathNotFound, "creating " + path.filename().string(),
+                       SystemReason(ENOENT));
   }
-  return Checked(descriptor, error);
+  return Checked(path, descriptor, error);
 }
 
 RawFile::~RawFile() {
@@ -95,7 +97,8 @@ std::size_t RawFile::ReadUpTo(std::span<std::uint8_t> room) {
       if (errno == EINTR) {
         continue;
       }
-      throw RunTimeError(ErrorNumber::DeviceIoError);
+      const int error = errno;
+      throw RunTimeError(ErrorNumber::DeviceIoError, "reading " + name_, SystemReason(error));
     }
     filled += static_cast<std::size_t>(got);
   }

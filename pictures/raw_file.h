@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 namespace picswap {
 
@@ -18,7 +19,10 @@ class RawFile {
   // not be written is opened for reading only. Failures as for OpenForReading.
   [[nodiscard]] static RawFile OpenForUpdate(const std::filesystem::path& path);
 
-  RawFile(RawFile&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
+  RawFile(RawFile&& other) noexcept
+      : name_(std::move(other.name_)), descriptor_(other.descriptor_) {
+    other.descriptor_ = -1;
+  }
   RawFile& operator=(RawFile&&) = delete;
   RawFile(const RawFile&) = delete;
   RawFile& operator=(const RawFile&) = delete;
@@ -29,8 +33,9 @@ class RawFile {
   [[nodiscard]] std::size_t ReadUpTo(std::span<std::uint8_t> room);
 
  private:
-  explicit RawFile(int descriptor) : descriptor_(descriptor) {}
-  static RawFile Checked(int descriptor, int openError);
+  RawFile(std::string name, int descriptor) : name_(std::move(name)), descriptor_(descriptor) {}
+  static RawFile Checked(const std::filesystem::path& path, int descriptor, int openError);
+  std::string name_;  // the file's name, for a failure's message
   int descriptor_ = -1;
 };
 

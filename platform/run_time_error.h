@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 namespace picswap {
 
@@ -21,16 +22,26 @@ enum class ErrorNumber : int {
 };
 
 // A run-time failure. It abandons the step in progress; the one trap in the program's entry
-// catches it and shows the error screen.
+// catches it and shows the error screen. Where it is known, it also says what the program was
+// doing ("writing SCORE.DAT") and the system's reason ("No space left on device"), for the line
+// the trap writes on standard error.
 class RunTimeError : public std::exception {
  public:
-  explicit RunTimeError(ErrorNumber number) : number_(number) {}
+  explicit RunTimeError(ErrorNumber number, std::string doing = {}, std::string reason = {})
+      : number_(number), doing_(std::move(doing)), reason_(std::move(reason)) {}
   [[nodiscard]] ErrorNumber Number() const { return number_; }
+  [[nodiscard]] const std::string& Doing() const { return doing_; }
+  [[nodiscard]] const std::string& Reason() const { return reason_; }
   [[nodiscard]] const char* what() const noexcept override { return "run-time error"; }
 
  private:
   ErrorNumber number_;
+  std::string doing_;
+  std::string reason_;
 };
+
+// The system's words for an error code (errno), e.g. "No space left on device".
+[[nodiscard]] std::string SystemReason(int systemError);
 
 // Thrown to end the program at once with an exit status: the interrupt key, a closed window, the
 // end screen's last key. It is not a failure and never reaches the error screen.

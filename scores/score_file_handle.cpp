@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "scores/file_errors.h"
+#include "scores/score_file.h"
 
 namespace picswap {
 
@@ -25,7 +26,13 @@ void NextStep() {
   }
 }
 
-[[noreturn]] void FailWith(int systemError) { throw RunTimeError(FileErrorNumber(systemError)); }
+// Fails with the run-time error of the system's error code, saying what was being done to the
+// score file, for the line on standard error.
+[[noreturn]] void FailWith(int systemError, const char* doing) {
+  throw RunTimeError(FileErrorNumber(systemError),
+                     std::string(doing) + " " + std::string(kScoreFileName),
+                     SystemReason(systemError));
+}
 
 // Waits for the lock; false when the file system keeps none.
 bool Lock(int descriptor, int operation) {
@@ -65,7 +72,7 @@ bool LockIfCurrent(int descriptor, const std::filesystem::path& path, int operat
 struct stat StatusOf(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) {
-    FailWith(errno);
+    FailWith(errno, "reading");
   }
   return status;
 }
@@ -85,10 +92,10 @@ void WriteAll(int descriptor, std::int64_t offset, std::string_view bytes) {
       continue;
     }
     if (put < 0) {
-      FailWith(errno);
+      FailWith(errno, "writing");
     }
     if (put == 0) {
-      FailWith(ENOSPC);  // the medium took nothing more
+      FailWith(ENOSPC, "writing");  // the medium took nothing more
     }
     done += static_cast<std::size_t>(put);
   }
@@ -98,7 +105,7 @@ void SyncDescriptor(int descriptor) {
   NextStep();
   // A device that cannot be synchronised (EINVAL) has nothing to put on a medium.
   if (::fsync(descriptor) != 0 && errno != EINVAL) {
-    FailWith(errno);
+    FailWith(errno, "writing");
   }
 }
 
@@ -107,7 +114,7 @@ std::filesystem::path TargetOf(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::path target = std::filesystem::canonical(path, error);
   if (error) {
-    FailWith(error.value());
+    FailWith(error.value(), "opening");
   }
   return target;
 }
@@ -126,7 +133,7 @@ ScoreFileHandle::ScoreFileHandle(const std::filesystem::path& path) : path_(path
   for (;;) {
     descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor_ < 0) {
-      FailWith(errno);
+      FailWith(errno, "opening");
     }
     if (LockIfCurrent(descriptor_, path, LOCK_EX)) {
       return;
@@ -154,7 +161,7 @@ std::size_t ScoreFileHandle::ReadAt(std::int64_t offset, std::span<char> room) c
       continue;
     }
     if (got < 0) {
-      FailWith(errno);
+      FailWith(errno, "reading");
     }
     if (got == 0) {
       break;
@@ -174,7 +181,7 @@ void ScoreFileHandle::Close() {
   const int descriptor = descriptor_;
   descriptor_ = -1;
   if (::close(descriptor) != 0) {
-    FailWith(errno);
+    FailWith(errno, "closing");
   }
 }
 
@@ -184,13 +191,13 @@ ReplacementFile::ReplacementFile(const ScoreFileHandle& old)
   const mode_t permissions = StatusOf(old.descriptor_).st_mode & 07777;
   NextStep();
   if (::unlink(temporary_.c_str()) != 0 && errno != ENOENT) {
-    FailWith(errno);
+    FailWith(errno, "writing");
   }
   NextStep();
   descriptor_ =
       ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor_ < 0) {
-    FailWith(errno);
+    FailWith(errno, "writing");
   }
   NextStep();
   // The old file's permissions, without the creation mask. A file system that keeps none (FAT)
@@ -215,11 +222,11 @@ void ReplacementFile::TakeThePlace() {
   const int descriptor = descriptor_;
   descriptor_ = -1;
   if (::close(descriptor) != 0) {
-    FailWith(errno);
+    FailWith(errno, "writing");
   }
   NextStep();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    FailWith(errno);
+    FailWith(errno, "writing");
   }
   placed_ = true;
   // The rename itself goes on the medium with the directory.
@@ -232,7 +239,7 @@ void ReplacementFile::TakeThePlace() {
   const int error = errno;
   ::close(directory);
   if (!synced) {
-    FailWith(error);
+    FailWith(error, "writing");
   }
 }
 

@@ -32,7 +32,9 @@ int OpenCurrentVersion(const std::filesystem::path& path) {
     // Non-blocking, so that a pipe named like the score file cannot stop the program at opening.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-      throw RunTimeError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
+      const int error = errno;
+      throw RunTimeError(error == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(error),
+                         "opening " + path.filename().string(), SystemReason(error));
     }
     if (LockSharedIfCurrent(descriptor, path)) {
       return descriptor;
@@ -43,20 +45,26 @@ int OpenCurrentVersion(const std::filesystem::path& path) {
 
 }  // namespace
 
+void ScoreFileReader::Fail(ErrorNumber number, const char* doing, int systemError) const {
+  throw RunTimeError(number, std::string(doing) + " " + name_, SystemReason(systemError));
+}
+
 ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
-  const int descriptor = OpenCurrentVersion(files.Resolve(name));
+  const std::filesystem::path path = files.Resolve(name);
+  name_ = path.filename().string();
+  const int descriptor = OpenCurrentVersion(path);
   struct stat status {};
   const int statusError = ::fstat(descriptor, &status) == 0 ? 0 : errno;
   Unlock(descriptor);
   if (statusError != 0 || (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
     const int error = statusError != 0 ? statusError : errno;
     ::close(descriptor);
-    throw RunTimeError(FileErrorNumber(error));
+    Fail(FileErrorNumber(error), "opening", error);
   }
   if (S_ISDIR(status.st_mode)) {
     std::fclose(file_);
     file_ = nullptr;
-    throw RunTimeError(ErrorNumber::PermissionDenied);
+    Fail(ErrorNumber::PermissionDenied, "opening", EISDIR);
   }
   // A device or a pipe has no length: it reads as empty.
   length_ = S_ISREG(status.st_mode) ? status.st_size : 0;
@@ -72,7 +80,8 @@ void ScoreFileReader::Close() {
   std::FILE* file = file_;
   file_ = nullptr;
   if (file != nullptr && std::fclose(file) != 0) {
-    throw RunTimeError(FileErrorNumber(errno));
+    const int error = errno;
+    Fail(FileErrorNumber(error), "closing", error);
   }
 }
 
@@ -83,7 +92,8 @@ int ScoreFileReader::Peek() {
   const int byte = std::getc(file_);
   if (byte == EOF) {
     if (std::ferror(file_) != 0) {
-      throw RunTimeError(FileErrorNumber(errno));
+      const int error = errno;
+      Fail(FileErrorNumber(error), "reading", error);
     }
     return -1;
   }

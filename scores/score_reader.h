@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/data_files.h"
+#include "platform/run_time_error.h"
 #include "scores/listed_move_count.h"
 
 namespace picswap {
@@ -53,6 +54,10 @@ class ScoreFileReader {
   int Peek();
   int Take();
 
+  // Fails with the run-time error of the system's error code, saying what was being done.
+  [[noreturn]] void Fail(ErrorNumber number, const char* doing, int systemError) const;
+
+  std::string name_;  // the file's name, for the failure's message
   std::FILE* file_ = nullptr;
   std::int64_t position_ = 1;
   std::int64_t length_ = 0;  // the file's length when it was opened

@@ -195,6 +195,18 @@ TEST_F(FileFaults, ScoreFileOnAFullDeviceEndsOnTheErrorScreen) {
   ExpectErrorScreen(40);
 }
 
+TEST_F(FileFaults, AFullDeviceIsNamedOnStandardErrorBesideTheScreen) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", dir.File("SCORE.DAT"));
+  dir.Write("RIREZ.grh", FlatPuzzlePicture());
+  ::testing::internal::CaptureStderr();
+  Start();
+  SolveAndEnterName();
+  ExpectErrorScreen(40);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "picswap: error 61 writing SCORE.DAT: No space left on device\n");
+}
+
 // Score lines of exactly size bytes: whole lines, then one that fills up to size.
 std::string LinesOf(std::size_t size) {
   const std::string line = kOldLines.substr(0, kOldLines.find('\n') + 1);
