@@ -103,6 +103,9 @@ template <class... Handlers>
 struct CommandVisitor : Handlers... {
   using Handlers::operator()...;
 };
+// Spelled out for compilers without deduction from an aggregate's initialisers (clang 14).
+template <class... Handlers>
+CommandVisitor(Handlers...) -> CommandVisitor<Handlers...>;
 
 // Why a line was refused; the host answers "error: <message>".
 struct ParseError {
