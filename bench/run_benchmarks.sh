@@ -207,13 +207,16 @@ cpu_ticks() {
 
 # CPU ticks per thread, "name ticks" a line, the program's own thread named "program".
 thread_ticks() {
-  local task
+  local task name ticks
   for task in /proc/"$1"/task/*; do
+    # A thread may end while it is being read (the one that opens the audio device).
+    ticks=$(awk '{ print $14 + $15 }' "$task/stat" 2>/dev/null) || continue
     if [ "$(basename "$task")" = "$1" ]; then
-      echo "program $(awk '{ print $14 + $15 }' "$task/stat")"
+      name=program
     else
-      echo "$(tr ' ' '_' <"$task/comm") $(awk '{ print $14 + $15 }' "$task/stat")"
+      name=$(tr ' ' '_' <"$task/comm" 2>/dev/null) || continue
     fi
+    echo "$name $ticks"
   done
 }
 
