@@ -12,8 +12,8 @@ void LeavePrompt(Pc& pc) {
   pc.screen.SetCursor(12, 1);
   pc.screen.PrintString(" DO YOU WISH TO LEAVE PROGRAM (Y/N) ", Separator::LineEnd);
   pc.keyboard.Flush();
-  const std::string answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
-  if (answer == "Y") {
+  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
+  if (answer == 'Y') {
     EndScreen(pc);
   }
   // Printed text paints its cells black, so blanks over the question erase it.

@@ -20,14 +20,14 @@ enum class MenuNext {
   KeyEntry,    // read the next key without redrawing
 };
 
-MenuNext HandleMenuKey(Pc& pc, GameState& state, const std::string& menuKey) {
+MenuNext HandleMenuKey(Pc& pc, GameState& state, char menuKey) {
   state.puzzleName = "RIREZ";
-  if (Keyboard::UpperCase(menuKey) == "S") {
+  if (Keyboard::UpperCase(menuKey) == 'S') {
     ShowScores(pc, state);
     pc.screen.ClearScreen();
     return MenuNext::TitleEntry;
   }
-  if (menuKey == std::string(1, kEscape)) {
+  if (menuKey == kEscape) {
     LeavePrompt(pc);
     return MenuNext::KeyEntry;
   }
@@ -48,7 +48,7 @@ void MenuLoop(Pc& pc, GameState& state) {
     TitleScreen(pc, state);
     MenuNext next = MenuNext::KeyEntry;
     while (next == MenuNext::KeyEntry) {
-      const std::string menuKey = pc.keyboard.WaitKey();
+      const char menuKey = pc.keyboard.WaitKey();
       next = HandleMenuKey(pc, state, menuKey);
     }
   }

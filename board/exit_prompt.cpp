@@ -15,8 +15,8 @@ ExitAnswer ExitPrompt(Pc& pc, GameState& state) {
   pc.screen.SetTextColour(kPromptColour);
   pc.screen.PrintString("     EXIT (Y/N)", Separator::LineEnd);
   pc.keyboard.Flush();
-  const std::string answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
-  if (answer == "Y") {
+  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
+  if (answer == 'Y') {
     // The pointer stays hidden: the title screen shows none, and the next puzzle shows it again.
     pc.screen.ClearScreen();
     return ExitAnswer::Leave;

@@ -46,11 +46,12 @@ std::optional<PuzzleEnd> AskToLeave(Pc& pc, GameState& state) {
 // move) or ends the puzzle; returns the end, if any.
 std::optional<PuzzleEnd> PollOnce(Pc& pc, GameState& state) {
   for (;;) {
-    const std::string key = Keyboard::UpperCase(pc.keyboard.PollKey());
-    if (key == std::string(1, kEscape)) {
+    const std::optional<Key> key = pc.keyboard.PollKey();
+    const char character = key ? Keyboard::UpperCase(key->character) : '\0';
+    if (character == kEscape) {
       return AskToLeave(pc, state);
     }
-    if (key == "C") {
+    if (character == 'C') {
       CheatView(pc, state);
     }
     if (pc.mouse.MouseButtons() == 0) {

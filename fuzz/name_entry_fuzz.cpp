@@ -21,13 +21,13 @@ std::vector<Key> KeysOf(FuzzBytes input) {
   std::vector<Key> keys;
   while (!input.Empty()) {
     const auto c = static_cast<char>(input.Byte());
-    keys.push_back(c == '\0' ? ScanKey(input.Byte()) : Key(1, c));
+    keys.push_back(c == '\0' ? ScanKey(input.Byte()) : Key(c));
   }
   return keys;
 }
 
 // The keys once the input's keys have run out: Escape and Enter, an empty line, which is taken.
-Key KeyAfterTheInput(std::size_t beyond) { return beyond % 2 == 0 ? "\x1B" : "\r"; }
+Key KeyAfterTheInput(std::size_t beyond) { return Key(beyond % 2 == 0 ? '\x1B' : '\r'); }
 
 // What may stand in a typed line: printable characters and the control characters that the
 // editing keys type (Ctrl+A, D, O, P, Q, S, V, W, X, Y). Never a CR, LF or 1Ah.

@@ -16,8 +16,8 @@ inline void WaitForButtonsUp(Pc& pc) {
 inline void WaitForKeyOrButton(Pc& pc) {
   for (;;) {
     const std::int16_t buttons = pc.mouse.MouseButtons();
-    const Key key = pc.keyboard.PollKey();
-    if (!key.empty() || buttons != 0) {
+    const bool keyCame = pc.keyboard.PollKey().has_value();
+    if (keyCame || buttons != 0) {
       return;
     }
   }

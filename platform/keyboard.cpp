@@ -2,13 +2,14 @@
 // The keyboard: the type-ahead buffer, the reads that poll it and the upper-casing of keys.
 #include "platform/keyboard.h"
 
-#include <algorithm>
 #include <array>
 
 namespace picswap {
 
 Key ScanKey(int scanCode) {
-  return Key{'\0', static_cast<char>(static_cast<unsigned char>(scanCode))};
+  Key key;
+  key.scanCode = static_cast<std::uint8_t>(scanCode);
+  return key;
 }
 
 namespace scan {
@@ -30,50 +31,46 @@ int AltLetter(char letter) {
 
 }  // namespace scan
 
-Key Keyboard::PollKey() {
+std::optional<Key> Keyboard::PollKey() {
   // The poll point first: it takes in what the host has typed since the last read.
   poll_.Poll();
   if (typeAhead_.empty()) {
-    return Key{};
+    return std::nullopt;
   }
-  Key key = std::move(typeAhead_.front());
+  const Key key = typeAhead_.front();
   typeAhead_.pop_front();
   return key;
 }
 
-std::string Keyboard::WaitKey() {
+char Keyboard::WaitKey() {
   for (;;) {
-    const Key key = PollKey();
-    if (!key.empty()) {
+    if (const std::optional<Key> key = PollKey()) {
       // Only the character: a key without a character code reads as code 0, its scan code lost.
-      return key.substr(0, 1);
+      return key->character;
     }
   }
 }
 
-std::string Keyboard::UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return text;
+char Keyboard::UpperCase(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
 }
 
 void Keyboard::Flush() {
-  while (!PollKey().empty()) {
+  while (PollKey()) {
   }
 }
 
 void Keyboard::WaitForKeyPress() {
-  while (PollKey().empty()) {
+  while (!PollKey()) {
   }
 }
 
-bool Keyboard::Push(Key key) {
-  // An empty key would read as "no key waiting" and cut a flush short, so it is never queued.
-  if (key.empty() || typeAhead_.size() >= kTypeAheadSize) {
+bool Keyboard::Push(const Key& key) {
+  if (typeAhead_.size() >= kTypeAheadSize) {
     return false;
   }
-  typeAhead_.push_back(std::move(key));
+  typeAhead_.push_back(key);
   return true;
 }
 

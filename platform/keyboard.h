@@ -3,17 +3,30 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/poll_point.h"
 
 namespace picswap {
 
-// A key: one character, or the character 0 followed by the PC scan code for a key without one.
-using Key = std::string;
+// A key as the keyboard hands it over: its character code, or for a key without one (a cursor or
+// function key, Alt with a letter) the character code 0 and the PC's scan code.
+struct Key {
+  constexpr Key() = default;
+  // A key with a character code.
+  constexpr explicit Key(char code) : character(code) {}
 
-// Builds the key of a key without a character code.
+  [[nodiscard]] bool HasScanCode() const { return scanCode != 0; }
+  friend bool operator==(const Key&, const Key&) = default;
+
+  char character = 0;
+  std::uint8_t scanCode = 0;  // 0 for a key with a character code
+};
+
+// The key of a key without a character code.
 [[nodiscard]] Key ScanKey(int scanCode);
 
 // PC scan codes of the keys without a character code that the program meets.
@@ -33,18 +46,18 @@ class Keyboard {
 
   explicit Keyboard(PollPoint& poll) : poll_(poll) {}
 
-  // The next key, removed from the buffer, or "" at once when none is waiting.
-  [[nodiscard]] Key PollKey();
-  // Waits for a key and returns its character; a key without a character code gives "\0".
-  [[nodiscard]] std::string WaitKey();
+  // The next key, removed from the buffer, or none at once when none is waiting.
+  [[nodiscard]] std::optional<Key> PollKey();
+  // Waits for a key and returns its character code; a key without one gives 0.
+  [[nodiscard]] char WaitKey();
   // Only a-z become A-Z.
-  [[nodiscard]] static std::string UpperCase(std::string text);
+  [[nodiscard]] static char UpperCase(char character);
   // The two idioms of the program: read keys until none is left; poll until a key comes.
   void Flush();
   void WaitForKeyPress();
 
   // Host side: a key typed. Returns false when the buffer was full and the key was dropped.
-  bool Push(Key key);
+  bool Push(const Key& key);
   [[nodiscard]] bool Empty() const { return typeAhead_.empty(); }
   void Clear() { typeAhead_.clear(); }
 

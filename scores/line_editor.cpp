@@ -82,13 +82,10 @@ Action DecodeScanCode(int scanCode) {
 }
 
 Action Decode(const Key& key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    return DecodeScanCode(static_cast<unsigned char>(key[1]));
+  if (key.HasScanCode()) {
+    return DecodeScanCode(key.scanCode);
   }
-  if (key.size() != 1) {
-    return kIgnore;
-  }
-  const auto code = static_cast<unsigned char>(key[0]);
+  const auto code = static_cast<unsigned char>(key.character);
   return code >= 0x20 ? kType : DecodeControl(code);
 }
 
@@ -102,7 +99,8 @@ bool IsWordCharacter(char character) {
 EditOutcome LineEditor::Press(const Key& key) {
   const Action action = Decode(key);
   switch (action) {
-    case kType: return Type(key[0]);
+    case kType:
+      return Type(key.character);
     case kEnter: return EditOutcome::Entered;
     case kBackspace: Backspace(); return EditOutcome::Editing;
     case kDelete: Delete(); return EditOutcome::Editing;

@@ -17,9 +17,8 @@ constexpr float kBellTicks = 2;
 
 Key WaitForKey(Pc& pc) {
   for (;;) {
-    Key key = pc.keyboard.PollKey();
-    if (!key.empty()) {
-      return key;
+    if (const std::optional<Key> key = pc.keyboard.PollKey()) {
+      return *key;
     }
   }
 }

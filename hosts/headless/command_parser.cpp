@@ -71,14 +71,14 @@ std::optional<KeyStroke> FunctionKey(std::string_view name) {
 
 std::optional<KeyStroke> ModifiedLetter(std::string_view name) {
   if (EqualsIgnoringCase(name, "Ctrl+Break")) {
-    return KeyStroke{"", true};
+    return KeyStroke{Key{}, true};
   }
   if (StartsWithIgnoringCase(name, "Ctrl+")) {
     if (const auto letter = SingleLetter(name.substr(5))) {
       if (*letter == 'C') {
-        return KeyStroke{"", true};  // Ctrl+C is the interrupt key, like Ctrl+Break
+        return KeyStroke{Key{}, true};  // Ctrl+C is the interrupt key, like Ctrl+Break
       }
-      return KeyStroke{Key(1, static_cast<char>(*letter - 'A' + 1))};
+      return KeyStroke{Key(static_cast<char>(*letter - 'A' + 1))};
     }
   }
   if (StartsWithIgnoringCase(name, "Alt+")) {
@@ -156,7 +156,7 @@ ParseResult ParseType(std::string_view text) {
     if (!IsTypeable(static_cast<unsigned char>(c))) {
       return Error("control characters cannot be typed; use key");
     }
-    command.keys.push_back(KeyStroke{Key(1, c)});
+    command.keys.push_back(KeyStroke{Key(c)});
   }
   return Command(std::move(command));
 }
@@ -238,12 +238,12 @@ bool ParseKeyName(std::string_view name, KeyStroke& stroke) {
     if (!IsTypeable(static_cast<unsigned char>(name[0])) || name[0] == ' ') {
       return false;
     }
-    stroke = KeyStroke{Key(1, name[0])};
+    stroke = KeyStroke{Key(name[0])};
     return true;
   }
   for (const NamedKey& named : kNamedKeys) {
     if (EqualsIgnoringCase(name, named.name)) {
-      stroke = KeyStroke{named.scanCode != 0 ? ScanKey(named.scanCode) : Key(1, named.character)};
+      stroke = KeyStroke{named.scanCode != 0 ? ScanKey(named.scanCode) : Key(named.character)};
       return true;
     }
   }

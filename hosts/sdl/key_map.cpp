@@ -96,7 +96,7 @@ KeyDown TranslateWithCtrl(SDL_Keycode keycode) {
   }
   if (IsLetter(keycode)) {
     const char code = static_cast<char>(keycode - SDLK_a + 1);
-    return code == kCtrlC ? Command(KeyCommand::Interrupt) : Typed(Key(1, code));
+    return code == kCtrlC ? Command(KeyCommand::Interrupt) : Typed(Key(code));
   }
   return Command(KeyCommand::None);
 }
@@ -136,7 +136,7 @@ KeyDown TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
   }
   for (const CharacterKeyEntry& entry : kCharacterKeys) {
     if (entry.keycode == keycode) {
-      return Typed(Key(1, entry.code));
+      return Typed(Key(entry.code));
     }
   }
   return TranslateScanKey(keycode, ctrl, numLock);
@@ -147,7 +147,7 @@ std::vector<Key> TranslateText(std::string_view text) {
   for (const char byte : text) {
     const auto code = static_cast<unsigned char>(byte);
     if (code >= 32 && code <= 126) {
-      keys.emplace_back(1, byte);
+      keys.emplace_back(byte);
     }
   }
   return keys;

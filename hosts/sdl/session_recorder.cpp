@@ -39,8 +39,8 @@ constexpr std::array<std::pair<int, const char*>, 3> kButtonNames{
 }  // namespace
 
 std::optional<std::string> ProtocolKeyName(const Key& key) {
-  if (key.size() == 1 && key[0] > ' ' && key[0] != 127) {
-    return key;
+  if (!key.HasScanCode() && key.character > ' ' && key.character != 127) {
+    return std::string(1, key.character);
   }
   // The names are looked up through the parser itself, so that a name always means its key.
   static const std::vector<std::string> names = KeyNames();

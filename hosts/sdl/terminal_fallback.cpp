@@ -11,7 +11,7 @@ namespace {
 // The program polled this many times in a row on the terminal with nothing new: it waits for a
 // key.
 constexpr int kTerminalWaitPolls = 1;
-const Key kTerminalKey = "\r";
+const Key kTerminalKey('\r');
 
 }  // namespace
 

@@ -23,7 +23,7 @@ std::vector<KeyStroke> Keys(std::initializer_list<Key> keys) {
   return strokes;
 }
 
-const KeyStroke kInterrupt{"", true};
+const KeyStroke kInterrupt{Key{}, true};
 
 TEST(CommandParser, GoodLinesMeanWhatTheySay) {
   const std::vector<GoodLine> table = {
@@ -33,14 +33,14 @@ TEST(CommandParser, GoodLinesMeanWhatTheySay) {
       {"run 5\r", cmd::Run{5}},
       {"settle", cmd::Settle{60000}},
       {"settle 500", cmd::Settle{500}},
-      {"key a", cmd::Key{KeyStroke{"a"}}},
-      {"key ?", cmd::Key{KeyStroke{"?"}}},
-      {"key Escape", cmd::Key{KeyStroke{"\x1b"}}},
-      {"key escape", cmd::Key{KeyStroke{"\x1b"}}},
-      {"key Enter", cmd::Key{KeyStroke{"\r"}}},
-      {"key Backspace", cmd::Key{KeyStroke{"\b"}}},
-      {"key Tab", cmd::Key{KeyStroke{"\t"}}},
-      {"key Space", cmd::Key{KeyStroke{" "}}},
+      {"key a", cmd::Key{KeyStroke{Key('a')}}},
+      {"key ?", cmd::Key{KeyStroke{Key('?')}}},
+      {"key Escape", cmd::Key{KeyStroke{Key('\x1b')}}},
+      {"key escape", cmd::Key{KeyStroke{Key('\x1b')}}},
+      {"key Enter", cmd::Key{KeyStroke{Key('\r')}}},
+      {"key Backspace", cmd::Key{KeyStroke{Key('\b')}}},
+      {"key Tab", cmd::Key{KeyStroke{Key('\t')}}},
+      {"key Space", cmd::Key{KeyStroke{Key(' ')}}},
       {"key Up", cmd::Key{KeyStroke{ScanKey(scan::kUp)}}},
       {"key PgDn", cmd::Key{KeyStroke{ScanKey(scan::kPgDn)}}},
       {"key Delete", cmd::Key{KeyStroke{ScanKey(scan::kDelete)}}},
@@ -48,13 +48,14 @@ TEST(CommandParser, GoodLinesMeanWhatTheySay) {
       {"key F10", cmd::Key{KeyStroke{ScanKey(68)}}},
       {"key Ctrl+Left", cmd::Key{KeyStroke{ScanKey(115)}}},
       {"key Ctrl+PgDn", cmd::Key{KeyStroke{ScanKey(118)}}},
-      {"key Ctrl+A", cmd::Key{KeyStroke{"\x01"}}},
-      {"key Ctrl+z", cmd::Key{KeyStroke{"\x1a"}}},
+      {"key Ctrl+A", cmd::Key{KeyStroke{Key('\x01')}}},
+      {"key Ctrl+z", cmd::Key{KeyStroke{Key('\x1a')}}},
       {"key Ctrl+C", cmd::Key{kInterrupt}},
       {"key Ctrl+Break", cmd::Key{kInterrupt}},
       {"key Alt+X", cmd::Key{KeyStroke{ScanKey(scan::AltLetter('X'))}}},
-      {"type Hi there", cmd::Type{Keys({"H", "i", " ", "t", "h", "e", "r", "e"})}},
-      {"type  a", cmd::Type{Keys({" ", "a"})}},
+      {"type Hi there", cmd::Type{Keys({Key('H'), Key('i'), Key(' '), Key('t'), Key('h'), Key('e'),
+                                        Key('r'), Key('e')})}},
+      {"type  a", cmd::Type{Keys({Key(' '), Key('a')})}},
       {"move 639 199", cmd::Move{639, 199}},
       {"move 0 0", cmd::Move{0, 0}},
       {"press left", cmd::Press{kLeftButton}},

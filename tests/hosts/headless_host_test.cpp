@@ -126,12 +126,13 @@ TEST(HeadlessHost, KeysAndTheMouseReachTheMachine) {
   std::vector<Key> keys;
   session.Run([&](Pc& pc) {
     pc.Poll();  // takes in the script up to the run
-    for (Key key = pc.keyboard.PollKey(); !key.empty(); key = pc.keyboard.PollKey()) {
-      keys.push_back(key);
+    for (auto key = pc.keyboard.PollKey(); key; key = pc.keyboard.PollKey()) {
+      keys.push_back(*key);
     }
   });
-  EXPECT_EQ(keys, (std::vector<Key>{"a", "b", ScanKey(scan::kF1), "\x01", "0", "1", "2", "3",
-                                    "4", "5", "6", "7", "8", "9", "a", "b"}));
+  EXPECT_EQ(keys, (std::vector<Key>{Key('a'), Key('b'), ScanKey(scan::kF1), Key('\x01'), Key('0'),
+                                    Key('1'), Key('2'), Key('3'), Key('4'), Key('5'), Key('6'),
+                                    Key('7'), Key('8'), Key('9'), Key('a'), Key('b')}));
   EXPECT_EQ(session.pc.mouseDriver.X(), 100);
   EXPECT_EQ(session.pc.mouseDriver.Y(), 50);
   EXPECT_EQ(session.pc.mouseDriver.Buttons(), kRightButton);

@@ -118,9 +118,9 @@ TEST_F(PaletteFileTest, ThePuzzlePaletteSoundsThreeTonesAndDiscardsTheKeysTypedM
   pc.toneTimer.SetObserver([&](std::int64_t, int divisor, int) { divisors.push_back(divisor); });
   int typed = 0;
   host.onPoll = [&](Pc& machine) {
-    if (typed < 5 && machine.keyboard.Push("x")) ++typed;
+    if (typed < 5 && machine.keyboard.Push(Key('x'))) ++typed;
   };
-  pc.keyboard.Push("a");
+  pc.keyboard.Push(Key('a'));
   LoadPuzzlePalette(pc, state.paletteTable);
   host.onPoll = nullptr;
   pc.toneTimer.AdvanceTo(host.NowNs() + 1'000'000'000);

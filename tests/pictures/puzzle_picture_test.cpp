@@ -16,7 +16,7 @@ TEST_F(PuzzlePictureTest, LoadsPaletteAndPictureAndTakesTheBoardAsTheSolvedImage
   dir.Write("RIREZ.pal", CountingBytes(765));
   const std::string screen = CountingBytes(64000, 7);
   dir.Write("RIREZ.grh", PictureFile(0xA000, 0, 64000, screen));
-  pc.keyboard.Push("q");
+  pc.keyboard.Push(Key('q'));
 
   LoadPuzzlePicture(pc, state);
 

@@ -47,7 +47,7 @@ class Completion : public ScoresScreen {
 };
 
 TEST_F(Completion, PlaysTheFanfareAsksTheNameAndStoresTheLine) {
-  Press("k");  // the key after the fanfare
+  Press(Key('k'));  // the key after the fanfare
   Then([this] {
     EXPECT_EQ(Text(4), "   Number of moves:  57");
     EXPECT_EQ(Text(6), "   Puzzle: RIREZ");
@@ -68,7 +68,7 @@ TEST_F(Completion, PlaysTheFanfareAsksTheNameAndStoresTheLine) {
     EXPECT_EQ(dir.Read("SCORE.DAT"), ScoreLineBytes("RIREZ", "Ann", 57));
     EXPECT_FALSE(BoardShowsSolvedPicture());
   });
-  Press("k");
+  Press(Key('k'));
   const int hidden = pc.mouseDriver.Counter();
   CompletePuzzle(pc, state);
   EXPECT_EQ(state.moveCount, 57);
@@ -90,7 +90,7 @@ TEST_F(Completion, MouseButtonsStandInForTheKeys) {
   Then([this] { pc.mouseDriver.SetDeviceButtons(0); });
   Then([this] { pc.mouseDriver.SetDeviceButtons(kLeftButton); });
   Then([this] { pc.mouseDriver.SetDeviceButtons(0); });
-  Press("\r");  // an empty name is stored too
+  Press(Key('\r'));  // an empty name is stored too
   Then([this] { pc.mouseDriver.SetDeviceButtons(kRightButton); });
   Then([this] { pc.mouseDriver.SetDeviceButtons(0); });
   CompletePuzzle(pc, state);
@@ -99,7 +99,7 @@ TEST_F(Completion, MouseButtonsStandInForTheKeys) {
 }
 
 TEST_F(Completion, CtrlCAtTheNameStoresNoLine) {
-  Press("k");
+  Press(Key('k'));
   Type("Ann\x03");
   EXPECT_THROW(CompletePuzzle(pc, state), ProgramEnd);
   EXPECT_EQ(dir.Read("SCORE.DAT"), "");
@@ -109,11 +109,11 @@ TEST_F(Completion, WithTwoSpellingsOfTheScoreFileTheNewLineIsListed) {
   // Start-up found SCORE.DAT; a second spelling of it lies beside it with a line of its own.
   const std::string otherLine = ScoreLineBytes("RIREZ", "Other", 3);
   dir.Write("score.dat", otherLine);
-  Press("k");
+  Press(Key('k'));
   Type("Ann\r");
-  Press("k");
+  Press(Key('k'));
   CompletePuzzle(pc, state);
-  Press("k");  // the key that closes the listing
+  Press(Key('k'));  // the key that closes the listing
   ShowScores(pc, state);
   std::string annLine = ScoreLineBytes("RIREZ", "Ann", 57);
   annLine.erase(annLine.find_last_not_of(" \r\n") + 1);
@@ -125,7 +125,7 @@ TEST_F(Completion, WithTwoSpellingsOfTheScoreFileTheNewLineIsListed) {
 TEST_F(Completion, AFailedWriteIsARunTimeError) {
   std::filesystem::remove(dir.File("SCORE.DAT"));
   std::filesystem::create_directory(dir.File("SCORE.DAT"));
-  Press("k");
+  Press(Key('k'));
   Type("Ann\r");
   EXPECT_THROW(CompletePuzzle(pc, state), RunTimeError);
 }

@@ -12,30 +12,32 @@ namespace {
 
 // A key sequence written compactly: plain characters, and {name} for a named key.
 std::vector<Key> Keys(const std::string& script) {
+  // clang-format off
   static const std::vector<std::pair<std::string, Key>> kNamed = {
-      {"Enter", "\r"},          {"Bs", "\b"},
+      {"Enter", Key('\r')},                 {"Bs", Key('\b')},
       {"Del", ScanKey(scan::kDelete)},       {"Left", ScanKey(scan::kLeft)},
       {"Right", ScanKey(scan::kRight)},      {"Home", ScanKey(scan::kHome)},
       {"End", ScanKey(scan::kEnd)},          {"CLeft", ScanKey(scan::kCtrlLeft)},
       {"CRight", ScanKey(scan::kCtrlRight)}, {"CEnd", ScanKey(scan::kCtrlEnd)},
-      {"Esc", "\x1B"},          {"Ins", ScanKey(scan::kInsert)},
-      {"Tab", "\t"},            {"Up", ScanKey(scan::kUp)},
+      {"Esc", Key('\x1B')},                 {"Ins", ScanKey(scan::kInsert)},
+      {"Tab", Key('\t')},                   {"Up", ScanKey(scan::kUp)},
       {"Down", ScanKey(scan::kDown)},        {"CHome", ScanKey(scan::kCtrlHome)},
       {"CPgDn", ScanKey(scan::kCtrlPgDn)},   {"F1", ScanKey(scan::kF1)},
       {"F10", ScanKey(scan::kF10)},          {"PgUp", ScanKey(scan::kPgUp)},
       {"PgDn", ScanKey(scan::kPgDn)},        {"AltA", ScanKey(scan::AltLetter('A'))},
   };
+  // clang-format on
   std::vector<Key> keys;
   for (std::size_t at = 0; at < script.size(); ++at) {
     if (script[at] != '{') {
-      keys.push_back(Key(1, script[at]));
+      keys.push_back(Key(script[at]));
       continue;
     }
     const std::size_t close = script.find('}', at);
     const std::string name = script.substr(at + 1, close - at - 1);
     at = close;
     if (name.size() > 1 && name[0] == '^') {  // {^X}: Ctrl with a letter or one of @[\]^_
-      keys.push_back(Key(1, static_cast<char>(name[1] & 0x1F)));
+      keys.push_back(Key(static_cast<char>(name[1] & 0x1F)));
       continue;
     }
     bool found = false;
@@ -139,17 +141,17 @@ TEST(LineEditor, KeySequencesGiveTheirTextAndCursor) {
 TEST(LineEditor, HoldsAtMost255Characters) {
   LineEditor editor;
   for (int n = 0; n < 255; ++n) {
-    ASSERT_EQ(editor.Press("x"), EditOutcome::Editing);
+    ASSERT_EQ(editor.Press(Key('x')), EditOutcome::Editing);
   }
-  EXPECT_EQ(editor.Press("y"), EditOutcome::Bell);
+  EXPECT_EQ(editor.Press(Key('y')), EditOutcome::Bell);
   EXPECT_EQ(editor.Press(ScanKey(scan::kRight)), EditOutcome::Bell);
-  EXPECT_EQ(editor.Press("\t"), EditOutcome::Bell);
+  EXPECT_EQ(editor.Press(Key('\t')), EditOutcome::Bell);
   EXPECT_EQ(editor.Text(), std::string(255, 'x'));
   // Overwriting inside the full line is still allowed; inserting is not.
   editor.Press(ScanKey(scan::kHome));
-  EXPECT_EQ(editor.Press("A"), EditOutcome::Editing);
+  EXPECT_EQ(editor.Press(Key('A')), EditOutcome::Editing);
   editor.Press(ScanKey(scan::kInsert));
-  EXPECT_EQ(editor.Press("B"), EditOutcome::Bell);
+  EXPECT_EQ(editor.Press(Key('B')), EditOutcome::Bell);
   EXPECT_EQ(editor.Text(), "A" + std::string(254, 'x'));
   EXPECT_EQ(editor.Cursor(), 1u);
 }
@@ -157,9 +159,9 @@ TEST(LineEditor, HoldsAtMost255Characters) {
 TEST(LineEditor, TabStopsAtTheLimit) {
   LineEditor editor;
   for (int n = 0; n < 250; ++n) {
-    editor.Press("x");
+    editor.Press(Key('x'));
   }
-  EXPECT_EQ(editor.Press("\t"), EditOutcome::Bell);
+  EXPECT_EQ(editor.Press(Key('\t')), EditOutcome::Bell);
   EXPECT_EQ(editor.Text(), std::string(250, 'x') + std::string(5, ' '));
 }
 

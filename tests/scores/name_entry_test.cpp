@@ -44,7 +44,7 @@ TEST_F(NameEntry, PromptsEchoesAndTakesTheLine) {
     EXPECT_EQ(Text(10), "   Name: ? Ann?");
     EXPECT_EQ(Cell(10, 12).colour, kColour);
   });
-  Press("\r");
+  Press(Key('\r'));
   EXPECT_EQ(EnterName(pc), "Ann");
   // Enter moves to the start of the row after the text; the cursor is gone.
   EXPECT_EQ(pc.screen.Row(), 11);
@@ -72,7 +72,7 @@ TEST_F(NameEntry, TheCursorIsAnXorBlockInBothShapes) {
     EXPECT_TRUE(FullRows(10, 14, 0).size() == 8u) << "blank again";
     EXPECT_EQ(Text(10), "   Name: ? ?b");
   });
-  Press("\r");
+  Press(Key('\r'));
   EXPECT_EQ(EnterName(pc), "Ab");
   EXPECT_EQ(Text(10), "   Name: ? Ab");
 }
@@ -99,7 +99,7 @@ TEST_F(NameEntry, TheLineWrapsAndInsertionRedrawsTheRest) {
     EXPECT_EQ(Text(10), "   Name: ? XYdefghijklmnopqrstuvwxyz0123");
     EXPECT_EQ(Text(11), "456789?");
   });
-  Press("\r");
+  Press(Key('\r'));
   EXPECT_EQ(EnterName(pc), "XYdefghijklmnopqrstuvwxyz0123456789");
   EXPECT_EQ(pc.screen.Row(), 12);
 }
@@ -112,7 +112,7 @@ TEST_F(NameEntry, ALineBelowTheWindowScrollsIt) {
     EXPECT_EQ(Text(23), "Name: ? " + std::string(32, 'w'));
     EXPECT_EQ(Text(24).substr(0, 28), std::string(28, 'w'));
   });
-  Press("\r");
+  Press(Key('\r'));
   EXPECT_EQ(EnterName(pc), typed);
   EXPECT_EQ(Text(22), "Name: ? " + std::string(32, 'w'));
   EXPECT_EQ(pc.screen.Row(), 24);
@@ -134,10 +134,10 @@ TEST_F(NameEntry, ACommaAsksAgainFromColumnOne) {
 TEST_F(NameEntry, RefusedKeysRingTheBell) {
   Type("Ab");
   Press(ScanKey(scan::kUp));
-  Press("\x1A");  // Ctrl+Z would end the text of the score file
+  Press(Key('\x1A'));  // Ctrl+Z would end the text of the score file
   Press(ScanKey(scan::AltLetter('Q')));
   Press(ScanKey(scan::kF1));  // ignored without a bell
-  Press("\r");
+  Press(Key('\r'));
   EXPECT_EQ(EnterName(pc), "Ab");
   PlayOutTones();
   EXPECT_EQ(tones.size(), 3u);

@@ -36,7 +36,7 @@ class ScoreListing : public ScoresScreen {
   void List(const std::string& bytes, int keys = 1) {
     dir.Write("SCORE.DAT", bytes);
     for (int n = 0; n < keys; ++n) {
-      Press("k");
+      Press(Key('k'));
     }
     ShowScores(pc, state);
   }
@@ -122,7 +122,7 @@ TEST_F(ScoreListing, ThirtyOneLinesPauseAfterLines15And30) {
   }
   std::vector<std::string> lineBeforePause;
   Then([&] { lineBeforePause.push_back(Text(pc.screen.Row() - 2)); });
-  Press("k");
+  Press(Key('k'));
   Then([&] { lineBeforePause.push_back(Text(pc.screen.Row() - 2)); });
   List(bytes, 2);
   EXPECT_EQ(lineBeforePause, (std::vector<std::string>{Shown("P15", 15), Shown("P30", 30)}));

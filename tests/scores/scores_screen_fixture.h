@@ -44,7 +44,7 @@ class ScoresScreen : public ::testing::Test {
   // Keys typed one by one, each when the code waits with an empty buffer.
   void Type(std::string_view text) {
     for (const char c : text) {
-      Press(Key(1, c));
+      Press(Key(c));
     }
   }
   void Press(Key key) { script.push_back(Step{std::move(key), nullptr}); }

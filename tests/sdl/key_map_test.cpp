@@ -18,7 +18,7 @@ struct KeyCase {
   Key key;
 };
 
-Key Code(int code) { return Key(1, static_cast<char>(code)); }
+Key Code(int code) { return Key(static_cast<char>(code)); }
 
 const std::vector<KeyCase>& KeyCases() {
   static const std::vector<KeyCase> cases = {
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDownTable, ::testing::ValuesIn(KeyCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyText, KeepsEachPrintableByteAsOneKey) {
-  EXPECT_EQ(TranslateText("a"), std::vector<Key>{"a"});
-  EXPECT_EQ(TranslateText("Y"), std::vector<Key>{"Y"});
-  EXPECT_EQ(TranslateText(" "), std::vector<Key>{" "});
-  EXPECT_EQ(TranslateText("~"), std::vector<Key>{"~"});
-  EXPECT_EQ(TranslateText("ab"), (std::vector<Key>{"a", "b"}));
+  EXPECT_EQ(TranslateText("a"), std::vector<Key>{Key('a')});
+  EXPECT_EQ(TranslateText("Y"), std::vector<Key>{Key('Y')});
+  EXPECT_EQ(TranslateText(" "), std::vector<Key>{Key(' ')});
+  EXPECT_EQ(TranslateText("~"), std::vector<Key>{Key('~')});
+  EXPECT_EQ(TranslateText("ab"), (std::vector<Key>{Key('a'), Key('b')}));
 }
 
 TEST(KeyText, DropsBytesOutsideThePrintableRange) {
@@ -105,7 +105,7 @@ TEST(KeyText, DropsBytesOutsideThePrintableRange) {
   EXPECT_TRUE(TranslateText("\x7f").empty());
   EXPECT_TRUE(TranslateText("\x1b").empty());
   EXPECT_TRUE(TranslateText("").empty());
-  EXPECT_EQ(TranslateText("x\xe2\x82\xacy"), (std::vector<Key>{"x", "y"}));
+  EXPECT_EQ(TranslateText("x\xe2\x82\xacy"), (std::vector<Key>{Key('x'), Key('y')}));
 }
 
 }  // namespace
