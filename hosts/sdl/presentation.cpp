@@ -38,8 +38,8 @@ DisplayRequest Presentation::WindowRequest() const {
   request.shape = options_.squarePixels ? kSquarePixelShape : kMonitorShape;
   const WindowSettings remembered = RememberedSettings();
   if (options_.scale > 0) {
-    request.width = 320 * options_.scale;
-    request.height = 320 * request.shape.height / request.shape.width * options_.scale;
+    request.width = kScreenWidth * options_.scale;
+    request.height = kScreenWidth * request.shape.height / request.shape.width * options_.scale;
     request.fullscreen = options_.fullscreen;  // a size asked for is a window's
   } else {
     request.width = remembered.width;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "hosts/common/window_icon.h"
+#include "platform/video_state.h"
 
 namespace picswap {
 
@@ -20,12 +21,12 @@ constexpr int kFallbackRefreshHz = 60;
 void DefaultWindowSize(PictureShape shape, int& width, int& height) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int stepHeight = 320 * shape.height / shape.width;
+  const int stepHeight = kScreenWidth * shape.height / shape.width;
   int scale = kLargestDefaultScale;
-  while (scale > 1 && (320 * scale > usable.w || stepHeight * scale > usable.h)) {
+  while (scale > 1 && (kScreenWidth * scale > usable.w || stepHeight * scale > usable.h)) {
     --scale;
   }
-  width = 320 * scale;
+  width = kScreenWidth * scale;
   height = stepHeight * scale;
 }
 
@@ -41,8 +42,8 @@ void FitToDesktop(int& width, int& height) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
     return;
   }
-  const int roomWidth = std::max(320, usable.w - kDecorationWidth);
-  const int roomHeight = std::max(200, usable.h - kDecorationHeight);
+  const int roomWidth = std::max(kScreenWidth, usable.w - kDecorationWidth);
+  const int roomHeight = std::max(kScreenHeight, usable.h - kDecorationHeight);
   if (width <= roomWidth && height <= roomHeight) {
     return;
   }
@@ -117,7 +118,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayRequest& request, std:
     return nullptr;
   }
   SetIcon(window);
-  SDL_SetWindowMinimumSize(window, 320, 320 * request.shape.height / request.shape.width);
+  SDL_SetWindowMinimumSize(window, kScreenWidth,
+                           kScreenWidth * request.shape.height / request.shape.width);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer == nullptr) {
     renderer = SDL_CreateRenderer(window, -1, 0);
