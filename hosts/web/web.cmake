@@ -5,8 +5,16 @@
 
 # The window's key table and click keeper serve the page too: the page hands its keys over as the
 # window's key codes, and its clicks arrive batched between polls just as the window's do.
+# The converter's core, the same code as picswap-convert's, for the player's own photo.
+file(GLOB picswap_convert_core_sources CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/tools/convert/core/*.cpp)
+add_library(picswap_convert_core STATIC ${picswap_convert_core_sources})
+target_include_directories(picswap_convert_core PUBLIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/tools/convert/core ${CMAKE_CURRENT_SOURCE_DIR})
+
 add_executable(picswap_web
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/own_photo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_bridge.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_tones.cpp
@@ -21,13 +29,13 @@ add_executable(picswap_web
 set_target_properties(picswap_web PROPERTIES OUTPUT_NAME picswap SUFFIX ".js")
 target_include_directories(picswap_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
   ${EMSCRIPTEN_SYSROOT}/include/SDL)
-target_link_libraries(picswap_web PRIVATE picswap_app)
+target_link_libraries(picswap_web PRIVATE picswap_app picswap_convert_core)
 target_compile_options(picswap_web PRIVATE -fexceptions)
 set(picswap_web_flags
   -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_picswap_web_run
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency
+  -sEXPORTED_FUNCTIONS=_picswap_web_run,_picswap_web_convert,_picswap_web_convert_message,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,HEAPU8,UTF8ToString,addRunDependency,removeRunDependency
   -lidbfs.js)
 foreach(picture TIT.grh tit.pal RIREZ.grh RIREZ.pal)
   list(APPEND picswap_web_flags

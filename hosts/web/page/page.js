@@ -19,6 +19,8 @@
   const squarePixels = document.getElementById('square-pixels');
   const share = document.getElementById('share');
   const downloadScores = document.getElementById('download-scores');
+  const photoInput = document.getElementById('photo');
+  const shippedPicture = document.getElementById('shipped-picture');
 
   // ---- Input: a queue the game takes from at its poll points ----
   const events = [];
@@ -152,6 +154,13 @@
       }
     }
   }
+  // Whether the puzzle picture in the data directory is the player's own.
+  function photoInUse() {
+    const FS = Module.FS;
+    const stored = FS.readFile(DATA_DIR + '/RIREZ.grh');
+    const shipped = FS.readFile(SHIPPED_DIR + '/RIREZ.grh');
+    return stored.length !== shipped.length || stored.some((byte, i) => byte !== shipped[i]);
+  }
   function storageUnavailable() {
     storageKept = false;
     notice.textContent = 'This browser window keeps no storage: scores will not be kept.';
@@ -172,6 +181,7 @@
       }
     }
     copyShippedPictures();
+    shippedPicture.hidden = !photoInUse();
     if (storageKept && await syncStorage(false)) storageUnavailable();
   }
   let releaseLock = null;
@@ -201,6 +211,96 @@
     return `${two(Math.floor(seconds / 3600))}:${two(Math.floor(seconds / 60) % 60)}:` +
            `${two(seconds % 60)}.${two(hundredths % 100)}`;
   }
+
+  // ---- The player's own photo: decoded by the browser, converted by the game's converter ----
+  // Larger photos are refused before decoding: their pixels alone would take hundreds of MB.
+  const MAX_PHOTO_PIXELS = 40e6;
+  async function storeFiles() {
+    if (!storageKept) return;
+    await takeLock();
+    try {
+      if (await syncStorage(false)) notice.textContent += ' It could not be stored for next time.';
+    } finally {
+      if (releaseLock) {
+        releaseLock();
+        releaseLock = null;
+      }
+    }
+  }
+  async function photoPixels(file) {
+    const bitmap = await createImageBitmap(file);
+    try {
+      if (bitmap.width * bitmap.height > MAX_PHOTO_PIXELS) return null;
+      const scratch = document.createElement('canvas');
+      scratch.width = bitmap.width;
+      scratch.height = bitmap.height;
+      const context = scratch.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    } finally {
+      bitmap.close();
+    }
+  }
+  function convert(image) {
+    const pointer = Module._malloc(image.data.length);
+    if (!pointer) return { result: 1, message: 'The photo is too large for this device.' };
+    try {
+      Module.HEAPU8.set(image.data, pointer);
+      // Called directly: ccall would take the game's pending sleep for this call's own.
+      const result = Module._picswap_web_convert(image.width, image.height, pointer,
+                                                 squarePixels.checked ? 1 : 0);
+      return { result, message: Module.UTF8ToString(Module._picswap_web_convert_message()) };
+    } finally {
+      Module._free(pointer);
+    }
+  }
+  async function usePhoto(file) {
+    notice.textContent = 'Reading the photo...';
+    let image;
+    try {
+      image = await photoPixels(file);
+    } catch (error) {
+      notice.textContent = 'This file is not a picture this browser can read; the puzzle keeps ' +
+                           'its picture.';
+      return;
+    }
+    if (!image) {
+      notice.textContent = 'This photo is too large for this device; the puzzle keeps its picture.';
+      return;
+    }
+    const { result, message } = convert(image);
+    if (result !== 0) {
+      notice.textContent = `${message} The puzzle keeps its picture.`;
+      return;
+    }
+    notice.textContent = `Your photo is the next puzzle.${message ? ' ' + message : ''}`;
+    shippedPicture.hidden = false;
+    await storeFiles();
+  }
+  photoInput.addEventListener('change', () => {
+    if (photoInput.files.length > 0) usePhoto(photoInput.files[0]);
+    photoInput.value = '';
+    canvas.focus();
+  });
+  document.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    document.body.classList.remove('dragging');
+    if (e.dataTransfer.files.length > 0) usePhoto(e.dataTransfer.files[0]);
+  });
+  shippedPicture.addEventListener('click', async () => {
+    for (const name of ['RIREZ.grh', 'RIREZ.pal']) {
+      Module.FS.writeFile(DATA_DIR + '/' + name, Module.FS.readFile(SHIPPED_DIR + '/' + name));
+    }
+    notice.textContent = 'The next puzzle uses the shipped picture.';
+    shippedPicture.hidden = true;
+    canvas.focus();
+    await storeFiles();
+  });
 
   // ---- The score file as a download, byte for byte as stored ----
   function scoreFileName() {
