@@ -7,10 +7,10 @@
 #include "app/command_line.h"
 #include "app/user_data.h"
 #include "hosts/headless/run_headless.h"
+#include "platform/clock.h"
 
 #if defined(PICSWAP_WITH_SDL) && __has_include("hosts/sdl/run_window.h")
 #include "hosts/sdl/run_window.h"
-#include "platform/clock.h"
 #define PICSWAP_HAS_WINDOW 1
 #endif
 
