@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = PICSWAP_SOURCE_DIR;
-const int kSizes[] = {32, 48, 64, 128, 256};
+const int kSizes[] = {32, 48, 64, 128, 192, 256, 512};
 
 struct Decoded {
   int width = 0;

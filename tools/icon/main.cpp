@@ -15,8 +15,9 @@ namespace {
 
 using namespace picswap::icon;
 
-// The sizes the desktop's icon theme gets, and the one the window host builds in.
-constexpr int kDesktopSizes[] = {32, 48, 64, 128, 256};
+// The sizes the desktop's icon theme and the web page's manifest get, and the one the window
+// host builds in.
+constexpr int kDesktopSizes[] = {32, 48, 64, 128, 192, 256, 512};
 constexpr int kWindowSize = 48;
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
@@ -39,7 +40,7 @@ void Generate(const std::filesystem::path& assets, const std::filesystem::path& 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: picswap-icongen ASSETS_DIR OUT_DIR\n"
-               "Writes picswap-32.png ... picswap-256.png and window_icon.cpp into OUT_DIR.\n",
+               "Writes picswap-32.png ... picswap-512.png and window_icon.cpp into OUT_DIR.\n",
                stderr);
     return 2;
   }
