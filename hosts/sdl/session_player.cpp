@@ -90,7 +90,10 @@ bool SessionPlayer::Step(ScriptedInput& input, std::int64_t nowNs, std::int64_t 
   }
   if (const auto* settle = std::get_if<cmd::Settle>(&command)) {
     if (!settleStartNs_) {
+      // Not on the poll it starts: quietNs was measured before the input just given, which
+      // the program has yet to see.
       settleStartNs_ = nowNs;
+      return false;
     }
     if (quietNs < kSettleQuietNs && nowNs - *settleStartNs_ < settle->milliseconds * kNsPerMs) {
       return false;

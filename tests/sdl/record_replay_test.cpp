@@ -50,8 +50,8 @@ void Click(std::ostream& script, int square) {
 std::string SolvingScript(int& picks) {
   std::ostringstream script;
   script << "# picswap --headless --clock 09:00:00.00\n"
-         << "run 300\nkey Space\nrun 600\nkey Enter\nclock " << kPuzzleClock << "\n"
-         << "run 4500\n";  // the puzzle's palette tones and the scramble
+         << "settle\nkey Space\nsettle\nkey Enter\nclock " << kPuzzleClock << "\n"
+         << "settle\n";  // the puzzle's palette tones and the scramble
   std::array<int, kSquareCount> board = ScrambledBoard();
   picks = 0;
   for (int place = 0; place < kSquareCount; ++place) {
@@ -64,10 +64,12 @@ std::string SolvingScript(int& picks) {
     std::swap(board[from], board[place]);
     ++picks;
   }
-  // The fanfare, a click for the name entry, the name, and a key back to the title.
-  script << "run 1500\n";
+  // The fanfare, a click for the name entry, the name, and a key back to the title. The phases
+  // end with a settle rather than a fixed time, so that a machine too busy to keep up with the
+  // script's clock still gives each input where the program waits for it.
+  script << "settle\n";
   Click(script, 50);
-  script << "type Ann\nrun 200\nkey Enter\nrun 500\nkey Enter\nrun 1000\nquit\n";
+  script << "settle\ntype Ann\nsettle\nkey Enter\nsettle\nkey Enter\nsettle\nquit\n";
   return script.str();
 }
 
