@@ -45,20 +45,38 @@ target_link_options(picswap_web PRIVATE ${picswap_web_flags})
 set_property(TARGET picswap_web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/TIT.grh ${CMAKE_CURRENT_SOURCE_DIR}/assets/RIREZ.grh)
 
-# The site: the page, its script and style, and what emcc made; nothing else.
+# The site: the page, its script, style and manifest, the icons, what emcc made, and the service
+# worker that keeps all of these for offline play; nothing else.
 set(picswap_site_dir ${CMAKE_BINARY_DIR}/site)
-set(picswap_page_files index.html page.js page.css)
+set(picswap_site_files)
 set(picswap_site_outputs)
-foreach(file ${picswap_page_files})
-  add_custom_command(OUTPUT ${picswap_site_dir}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file}
-      ${picswap_site_dir}/${file}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file})
-  list(APPEND picswap_site_outputs ${picswap_site_dir}/${file})
+function(picswap_site_copy source name)
+  add_custom_command(OUTPUT ${picswap_site_dir}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${picswap_site_dir}/${name}
+    DEPENDS ${source})
+  set(picswap_site_files ${picswap_site_files} ${name} PARENT_SCOPE)
+  set(picswap_site_outputs ${picswap_site_outputs} ${picswap_site_dir}/${name} PARENT_SCOPE)
+endfunction()
+foreach(file index.html page.js page.css offline.js manifest.webmanifest)
+  picswap_site_copy(${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file} ${file})
+endforeach()
+foreach(size 192 512)
+  picswap_site_copy(${CMAKE_CURRENT_SOURCE_DIR}/dist/icons/picswap-${size}.png picswap-${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${picswap_site_dir}/picswap.js ${picswap_site_dir}/picswap.wasm
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:picswap_web>/picswap.js
     $<TARGET_FILE_DIR:picswap_web>/picswap.wasm ${picswap_site_dir}/
   DEPENDS picswap_web)
+list(APPEND picswap_site_files picswap.js picswap.wasm)
 list(APPEND picswap_site_outputs ${picswap_site_dir}/picswap.js ${picswap_site_dir}/picswap.wasm)
+set(picswap_worker_template ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/service-worker.js)
+set(picswap_worker_script ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/make_service_worker.cmake)
+string(REPLACE ";" "," picswap_site_file_list "${picswap_site_files}")
+add_custom_command(OUTPUT ${picswap_site_dir}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${picswap_worker_template}
+    -DOUTPUT=${picswap_site_dir}/service-worker.js -DSITE_DIR=${picswap_site_dir}
+    -DFILES=${picswap_site_file_list} -P ${picswap_worker_script}
+  DEPENDS ${picswap_site_outputs} ${picswap_worker_template} ${picswap_worker_script}
+  VERBATIM)
+list(APPEND picswap_site_outputs ${picswap_site_dir}/service-worker.js)
 add_custom_target(picswap_site ALL DEPENDS ${picswap_site_outputs})
