@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The player's own photo on the page, in headless Chromium: a photo chosen becomes the next puzzle
-// with its circle kept round in the 4:3 shape, and a file that is no picture leaves the old one.
+// The player's own photo on the page, in headless Chromium: a photo chosen or dropped becomes the
+// next puzzle with its circle kept round in the 4:3 shape, and a file that is no picture leaves the
+// old one.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -48,45 +49,64 @@ async function circlePhoto(page) {
 
 const isRed = (p) => (p >> 16) > 150 && ((p >> 8) & 255) < 100 && (p & 255) < 100;
 
-test('a photo chosen on the page becomes the next puzzle, its circle round', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
-  await web.settle(page);
-  const photo = await circlePhoto(page);
-  await (await page.$('#photo')).uploadFile(photo);
-  await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
-  assert.equal(await page.$eval('#shipped-picture', (button) => button.hidden), false);
+// The two ways a photo reaches the page: the file chooser, and a file dropped onto the page (sent
+// as the browser sends a drop, with the file in its data transfer).
+const GIVE_PHOTO = {
+  chosen: async (page, file) => (await page.$('#photo')).uploadFile(file),
+  dropped: async (page, file) => {
+    const bytes = [...fs.readFileSync(file)];
+    await page.evaluate((content, name) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(content)], name, { type: 'image/png' }));
+      const canvas = document.getElementById('screen');
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        canvas.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      }
+    }, bytes, path.basename(file));
+  },
+};
 
-  await page.keyboard.press('x');
-  await web.settle(page);
-  await page.keyboard.press('Space');
-  await web.settle(page);
-  await page.keyboard.press('c');  // the cheat view: the whole picture in place
-  await web.settle(page);
-  const pixels = await web.canvasPixels(page);
-  let left = 320, right = -1, top = 200, bottom = -1, red = 0, other = 0;
-  for (let y = BOARD.top; y <= BOARD.bottom; ++y) {
-    for (let x = BOARD.left; x <= BOARD.right; ++x) {
-      const pixel = pixels[y * 320 + x];
-      const white = (pixel >> 16) > 200 && ((pixel >> 8) & 255) > 200 && (pixel & 255) > 200;
-      if (isRed(pixel)) {
-        ++red;
-        left = Math.min(left, x); right = Math.max(right, x);
-        top = Math.min(top, y); bottom = Math.max(bottom, y);
-      } else if (!white) {
-        ++other;
+for (const [how, givePhoto] of Object.entries(GIVE_PHOTO)) {
+  test(`a photo ${how} on the page becomes the next puzzle, its circle round`, async () => {
+    const page = await web.openGame(browser, `${server.origin}/`);
+    await web.settle(page);
+    const photo = await circlePhoto(page);
+    await givePhoto(page, photo);
+    await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
+    assert.equal(await page.$eval('#shipped-picture', (button) => button.hidden), false);
+
+    await page.keyboard.press('x');
+    await web.settle(page);
+    await page.keyboard.press('Space');
+    await web.settle(page);
+    await page.keyboard.press('c');  // the cheat view: the whole picture in place
+    await web.settle(page);
+    const pixels = await web.canvasPixels(page);
+    let left = 320, right = -1, top = 200, bottom = -1, red = 0, other = 0;
+    for (let y = BOARD.top; y <= BOARD.bottom; ++y) {
+      for (let x = BOARD.left; x <= BOARD.right; ++x) {
+        const pixel = pixels[y * 320 + x];
+        const white = (pixel >> 16) > 200 && ((pixel >> 8) & 255) > 200 && (pixel & 255) > 200;
+        if (isRed(pixel)) {
+          ++red;
+          left = Math.min(left, x); right = Math.max(right, x);
+          top = Math.min(top, y); bottom = Math.max(bottom, y);
+        } else if (!white) {
+          ++other;
+        }
       }
     }
-  }
-  const area = (BOARD.right - BOARD.left + 1) * (BOARD.bottom - BOARD.top + 1);
-  assert.ok(red > area / 10, `the board shows the photo's red disc (${red} red pixels)`);
-  assert.ok(other < area / 20, `${other} board pixels are neither the photo's red nor its white`);
-  // Shown 4:3, each pixel stands 1.2 times as tall as wide: a round disc is 1.2 times as many
-  // pixels wide as it is high.
-  const width = right - left + 1;
-  const height = bottom - top + 1;
-  assert.ok(Math.abs(width / (1.2 * height) - 1) < 0.06, `the disc is ${width} x ${height} pixels`);
-  await page.close();
-});
+    const area = (BOARD.right - BOARD.left + 1) * (BOARD.bottom - BOARD.top + 1);
+    assert.ok(red > area / 10, `the board shows the photo's red disc (${red} red pixels)`);
+    assert.ok(other < area / 20, `${other} board pixels are neither the photo's red nor its white`);
+    // Shown 4:3, each pixel stands 1.2 times as tall as wide: a round disc is 1.2 times as many
+    // pixels wide as it is high.
+    const width = right - left + 1;
+    const height = bottom - top + 1;
+    assert.ok(Math.abs(width / (1.2 * height) - 1) < 0.06, `the disc is ${width} x ${height} pixels`);
+    await page.close();
+  });
+}
 
 test('a file that is no picture is refused with a message, and the picture stays', async () => {
   const page = await web.openGame(browser, `${server.origin}/`);
@@ -95,7 +115,7 @@ test('a file that is no picture is refused with a message, and the picture stays
   const before = await page.evaluate(readPicture);
   const file = path.join(folder, 'notes.png');
   fs.writeFileSync(file, 'not a picture at all\n');
-  await (await page.$('#photo')).uploadFile(file);
+  await GIVE_PHOTO.chosen(page, file);
   await page.waitForFunction(() => /keeps its picture/.test(document.getElementById('notice').textContent));
   assert.deepEqual(await page.evaluate(readPicture), before);
   await page.close();
