@@ -5,52 +5,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "hosts/common/window_icon.h"
+#include "hosts/sdl/window_size.h"
 #include "platform/video_state.h"
 
 namespace picswap {
 
 namespace {
 
-constexpr int kLargestDefaultScale = 3;
 constexpr int kFallbackRefreshHz = 60;
 
-// The window's first size: the largest of 1x to 3x the display (320 x 240 points a step in the
-// 4:3 shape, 320 x 200 with square pixels) that fits on the desktop.
-void DefaultWindowSize(PictureShape shape, int& width, int& height) {
-  SDL_Rect usable{0, 0, 1024, 768};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int stepHeight = kScreenWidth * shape.height / shape.width;
-  int scale = kLargestDefaultScale;
-  while (scale > 1 && (kScreenWidth * scale > usable.w || stepHeight * scale > usable.h)) {
-    --scale;
-  }
-  width = kScreenWidth * scale;
-  height = stepHeight * scale;
-}
-
-// Room the window manager takes around the window (title bar, borders), which the usable area
-// must hold as well; the window's real borders are only known once it is shown.
-constexpr int kDecorationWidth = 16;
-constexpr int kDecorationHeight = 48;
-
-// A size larger than the usable desktop area (a window remembered from a larger screen, or a
-// scale too large for this one) becomes the largest size of the same shape that fits in it.
-void FitToDesktop(int& width, int& height) {
+// The usable area of the first display (the desktop less panels and docks), when SDL knows it.
+std::optional<WindowSize> UsableDesktop() {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    return;
+    return std::nullopt;
   }
-  const int roomWidth = std::max(kScreenWidth, usable.w - kDecorationWidth);
-  const int roomHeight = std::max(kScreenHeight, usable.h - kDecorationHeight);
-  if (width <= roomWidth && height <= roomHeight) {
-    return;
-  }
-  const double shrink =
-      std::min(static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height);
-  width = static_cast<int>(width * shrink);
-  height = static_cast<int>(height * shrink);
+  return WindowSize{usable.w, usable.h};
 }
 
 // Without a display SDL falls back to a driver that draws where nobody sees it; the game would
@@ -104,14 +77,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayRequest& request, std:
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  int width = request.width;
-  int height = request.height;
-  if (width <= 0 || height <= 0) {
-    DefaultWindowSize(request.shape, width, height);
+  const std::optional<WindowSize> desktop = UsableDesktop();
+  WindowSize size{request.width, request.height};
+  if (size.width <= 0 || size.height <= 0) {
+    size = DefaultWindowSize(request.shape, desktop);
   }
-  FitToDesktop(width, height);
+  size = FitToDesktop(size, desktop);
   SDL_Window* window = SDL_CreateWindow("picswap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_RESIZABLE);
+                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
     why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
