@@ -57,9 +57,26 @@ function(picswap_site_copy source name)
   set(picswap_site_files ${picswap_site_files} ${name} PARENT_SCOPE)
   set(picswap_site_outputs ${picswap_site_outputs} ${picswap_site_dir}/${name} PARENT_SCOPE)
 endfunction()
-foreach(file index.html page.js page.css offline.js manifest.webmanifest)
+foreach(file index.html page.css offline.js manifest.webmanifest)
   picswap_site_copy(${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/${file} ${file})
 endforeach()
+# The page's scripts, one job each, joined in this order into the site's page.js: each adds its
+# part to the picswapPage namespace, and module.js, last, makes the Module object of them that
+# picswap.js reads. One file keeps the page to the one request for its script that it has always
+# made: nine script tags queued their requests ahead of picswap.js's and put the first frame off
+# by about 100 ms.
+set(picswap_page_scripts shared.js audio.js input.js screen.js storage.js clock.js photo.js
+  controls.js module.js)
+list(TRANSFORM picswap_page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/)
+string(REPLACE ";" "," picswap_page_script_list "${picswap_page_scripts}")
+set(picswap_join_script ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/join_scripts.cmake)
+add_custom_command(OUTPUT ${picswap_site_dir}/page.js
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${picswap_site_dir}/page.js
+    -DSOURCES=${picswap_page_script_list} -P ${picswap_join_script}
+  DEPENDS ${picswap_page_scripts} ${picswap_join_script}
+  VERBATIM)
+list(APPEND picswap_site_files page.js)
+list(APPEND picswap_site_outputs ${picswap_site_dir}/page.js)
 foreach(size 192 512)
   picswap_site_copy(${CMAKE_CURRENT_SOURCE_DIR}/dist/icons/picswap-${size}.png picswap-${size}.png)
 endforeach()

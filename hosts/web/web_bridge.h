@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The calls between the web host and the page's script (page.js), which owns the canvas, the
-// browser's events, Web Audio and the browser's storage.
+// The calls between the web host and the page's scripts (Module.page, made in module.js), which own
+// the canvas, the browser's events, Web Audio and the browser's storage.
 #pragma once
 
 #include <cstdint>
