@@ -19,7 +19,7 @@ window.picswapPage = {
     shippedPicture: document.getElementById('shipped-picture'),
   },
 
-  // Becomes Module.page once page.js adds the game's calls to it, so these stay readable there.
+  // Becomes Module.page once module.js adds the game's calls to it, so these stay readable there.
   activity: {
     firstFrameMs: null,
     framesPresented: 0,
