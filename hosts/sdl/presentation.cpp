@@ -69,6 +69,7 @@ void Presentation::PresentIfDue(const Pc& pc, std::int64_t nowNs) {
 void Presentation::PresentAtOnce(const Pc& pc, std::int64_t nowNs) {
   // A hidden window is not drawn; showing it again asks for a new frame.
   if (display_->Visible()) {
+    Trace(TraceEvent::Drawing);
     display_->Show(RenderFrame(pc.video, pc.mouseDriver));
     Trace(TraceEvent::Present);
   }

@@ -32,6 +32,8 @@ const char* EventName(TraceEvent event) {
       return "start";
     case TraceEvent::Window:
       return "window";
+    case TraceEvent::Drawing:
+      return "drawing";
     case TraceEvent::Present:
       return "present";
     case TraceEvent::Input:

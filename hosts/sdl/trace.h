@@ -9,6 +9,8 @@ namespace picswap {
 enum class TraceEvent {
   Start,    // the window host starts
   Window,   // the window has been created
+  Drawing,  // a frame is about to be drawn and presented (what lies between this and Present is
+            // the drawing and the window system's part)
   Present,  // a frame has been presented
   Input,    // a key, text, mouse button or mouse motion event has been handed to the program
 };
