@@ -58,13 +58,18 @@ async function launchBrowser() {
   return browser;
 }
 
+// Waits until the page just loaded has shown the game's first frame.
+async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0, { timeout: 20000 });
+}
+
 // Opens the page and waits until the game has shown its first frame.
 async function openGame(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 800 });
   page.on('pageerror', (error) => { page.pageErrors = (page.pageErrors || []).concat(String(error)); });
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0, { timeout: 20000 });
+  await waitForFirstFrame(page);
   return page;
 }
 
@@ -75,6 +80,14 @@ async function settle(page, quietMs = 300, timeoutMs = 30000) {
     const since = Module.page.idleSince;
     return since !== null && performance.now() - since >= quiet && Module.page.audioQuiet();
   }, { polling: 50, timeout: timeoutMs }, quietMs);
+}
+
+// From the title picture, through the menu, to a scrambled board waiting for the player.
+async function startPuzzle(page) {
+  await page.keyboard.press('x');
+  await settle(page);
+  await page.keyboard.press('Space');
+  await settle(page);
 }
 
 // The canvas's pixels as an array of 0xRRGGBB numbers.
@@ -115,5 +128,5 @@ async function pagePoint(page, x, y) {
   }, x, y);
 }
 
-module.exports = { ROOT, SITE, serveSite, launchBrowser, openGame, settle, canvasPixels, pngPixels,
-                   pagePoint };
+module.exports = { ROOT, SITE, serveSite, launchBrowser, waitForFirstFrame, openGame, settle,
+                   startPuzzle, canvasPixels, pngPixels, pagePoint };

@@ -100,7 +100,7 @@ test('the page shows what the headless host shows, through keys, mouse and touch
   await page.evaluateOnNewDocument(recordAudio);
   await page.setViewport({ width: 1024, height: 800, hasTouch: true });
   await page.goto(`${server.origin}/?clock=${CLOCK}`);
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0);
+  await web.waitForFirstFrame(page);
 
   const a = centre(9);
   const b = centre(50);
@@ -177,7 +177,7 @@ test('a puzzle solved by clicks, a name typed, and the score listed after a relo
   assert.match(stored, /Ada/);
 
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0);
+  await web.waitForFirstFrame(page);
   await web.settle(page);
   const kept = await page.evaluate(readScoreFile);
   assert.equal(Buffer.from(kept).toString('latin1'), stored, 'the score file after the reload');
@@ -197,7 +197,7 @@ test('without IndexedDB the game plays and says that scores will not be kept', a
     Object.defineProperty(window, 'indexedDB', { get: () => undefined });
   });
   await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0);
+  await web.waitForFirstFrame(page);
   await web.settle(page);
   const notice = await page.$eval('#notice', (element) => element.textContent);
   assert.match(notice, /scores will not be kept/);

@@ -55,13 +55,10 @@ test('after the first load the page reloads and plays with the network gone', as
   await page.setOfflineMode(true);
   // A shared board's link too: the page is the same whatever its query.
   await page.goto(`${server.origin}/?clock=12:34:56.78`);
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0, { timeout: 20000 });
+  await web.waitForFirstFrame(page);
   await web.settle(page);
   const title = await web.canvasPixels(page);
-  await page.keyboard.press('x');
-  await web.settle(page);
-  await page.keyboard.press('Space');
-  await web.settle(page);
+  await web.startPuzzle(page);
   const board = await web.canvasPixels(page);
   assert.ok(board.filter((pixel, i) => pixel !== title[i]).length > 20000, 'the puzzle is on the screen');
   assert.equal(await page.$eval('#share', (link) => link.hidden), false, 'a puzzle has started');
@@ -91,7 +88,7 @@ test('a new version of the site replaces the cached one on the next visit', asyn
   }, { polling: 100, timeout: 20000 });
   assert.notEqual(firstCache, 'picswap-site-next');
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0, { timeout: 20000 });
+  await web.waitForFirstFrame(page);
   assert.equal(await page.$eval('meta[name="site-version"]', (meta) => meta.content), 'next');
   await page.close();
   await server.close();

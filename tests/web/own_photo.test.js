@@ -75,10 +75,7 @@ for (const [how, givePhoto] of Object.entries(GIVE_PHOTO)) {
     await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
     assert.equal(await page.$eval('#shipped-picture', (button) => button.hidden), false);
 
-    await page.keyboard.press('x');
-    await web.settle(page);
-    await page.keyboard.press('Space');
-    await web.settle(page);
+    await web.startPuzzle(page);
     await page.keyboard.press('c');  // the cheat view: the whole picture in place
     await web.settle(page);
     const pixels = await web.canvasPixels(page);

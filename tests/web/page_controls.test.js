@@ -21,25 +21,18 @@ after(async () => {
   await server.close();
 });
 
-async function startPuzzle(page) {
-  await page.keyboard.press('x');
-  await web.settle(page);
-  await page.keyboard.press('Space');
-  await web.settle(page);
-}
-
 test('a shared link gives whoever opens it the board of the player who shared it', async () => {
   const sharer = await web.openGame(browser, `${server.origin}/`);
   assert.equal(await sharer.$eval('#share', (link) => link.hidden), true, 'no link before a puzzle');
   await web.settle(sharer);
-  await startPuzzle(sharer);
+  await web.startPuzzle(sharer);
   const link = await sharer.$eval('#share', (element) => (element.hidden ? null : element.href));
   assert.match(link, /[?&]clock=\d\d%3A\d\d%3A\d\d\.\d\d$/);
   const board = await web.canvasPixels(sharer);
 
   const friend = await web.openGame(browser, link);
   await web.settle(friend);
-  await startPuzzle(friend);
+  await web.startPuzzle(friend);
   const friendsBoard = await web.canvasPixels(friend);
   const differing = friendsBoard.filter((pixel, i) => pixel !== board[i]).length;
   assert.equal(differing, 0, `${differing} pixels of the shared board differ`);
