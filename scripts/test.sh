@@ -8,10 +8,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 jobs=$(nproc)
-targets=""
 
-# Configures DIR with the arguments after PATTERN, builds it (only the targets in $targets when
-# that is set) and runs the tests whose names match PATTERN (all of them when it is empty).
+# Configures DIR with the arguments after PATTERN, builds it (only the targets in $targets when a
+# call sets it) and runs the tests whose names match PATTERN (all of them when it is empty).
 build_and_test() {
   local dir=$1 pattern=$2
   shift 2
@@ -30,6 +29,6 @@ build_and_test build-asan "" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=address
 # in the handling of bad input shows (with a fixed seed, so the run is the same every time);
 # scripts/fuzz.sh runs them longer on demand.
 FUZZ_SEED=1 bash scripts/fuzz.sh 20
-targets=$(find tests -name '*_thread_test.cpp' -exec basename {} .cpp \;)
-build_and_test build-tsan "_thread_test" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=thread \
+thread_tests=$(find tests -name '*_thread_test.cpp' -exec basename {} .cpp \;)
+targets=$thread_tests build_and_test build-tsan "_thread_test" -DCMAKE_BUILD_TYPE=Debug -DPICSWAP_SANITIZE=thread \
   -DPICSWAP_WITH_SDL=OFF
