@@ -21,6 +21,15 @@ struct Rgb6 {
   friend bool operator==(const Rgb6&, const Rgb6&) = default;
 };
 
+// The eight-bit intensity a register level shows as: its low six bits, with the top two repeated
+// below them, so that 0 stays black and 63 is full. Every picture of the screen made outside the
+// window (the icon, the converter's previews) goes through this too, so that it shows the
+// player's colours exactly.
+[[nodiscard]] constexpr std::uint8_t ExpandLevel(std::uint8_t level) {
+  const int six = level & 63;
+  return static_cast<std::uint8_t>((six << 2) | (six >> 4));
+}
+
 // One cell of the text screen: a character code and its colour attribute
 // (foreground in the low nibble, background in the high nibble).
 struct TextCell {

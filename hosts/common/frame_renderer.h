@@ -23,10 +23,4 @@ struct RgbImage {
 // 8 x 8 font in the 16 text colours (textColumns x 8 by 200 pixels).
 [[nodiscard]] RgbImage RenderFrame(const VideoState& video, const MouseDriver& mouse);
 
-// Six-bit register level to eight bits.
-[[nodiscard]] constexpr std::uint8_t ExpandLevel(std::uint8_t level) {
-  const int six = level & 63;
-  return static_cast<std::uint8_t>((six << 2) | (six >> 4));
-}
-
 }  // namespace picswap

@@ -9,6 +9,7 @@
 #include "board/board_geometry.h"
 #include "platform/video_state.h"
 #include "puzzle_files.h"
+#include "screen_as_shown.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ void DrawGrid(std::vector<std::uint8_t>& screen) {
     }
     for (int t = kBoardTop; t <= kBoardBottom; ++t) screen[t * kScreenWidth + i] = 0;
   }
-}
-
-std::uint8_t Widen(std::uint8_t level) {
-  return static_cast<std::uint8_t>((level * 255 + 31) / 63);
 }
 
 }  // namespace
@@ -49,20 +46,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (argc > 4 && std::string(argv[4]) == "--grid") DrawGrid(screen);
-  const std::array<Rgb6, 256> palette = ParsePaletteFile(paletteBytes);
-  std::vector<std::uint8_t> rgb;
-  for (std::uint8_t index : screen) {
-    rgb.push_back(Widen(palette[index].red));
-    rgb.push_back(Widen(palette[index].green));
-    rgb.push_back(Widen(palette[index].blue));
-  }
+  const RgbImage shown = ScreenAsShown(screen, ParsePaletteFile(paletteBytes));
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = kScreenWidth;
   png.height = kScreenHeight;
   png.format = PNG_FORMAT_RGB;
-  const bool written =
-      png_image_write_to_file(&png, argv[3], 0, rgb.data(), kScreenWidth * 3, nullptr) != 0;
+  const bool written = png_image_write_to_file(&png, argv[3], 0, shown.pixels.data(),
+                                               kScreenWidth * 3, nullptr) != 0;
   png_image_free(&png);
   if (!written) {
     std::fprintf(stderr, "picswap-preview: cannot write %s\n", argv[3]);

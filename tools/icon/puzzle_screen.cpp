@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/video_state.h"
+
 namespace picswap::icon {
 namespace {
 
@@ -21,15 +23,11 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Six-bit levels spread over eight bits the way the display does: 63 becomes 255.
-std::uint8_t Level8(std::uint8_t level6) {
-  return static_cast<std::uint8_t>(((level6 & 63) * 255 + 31) / 63);
-}
-
 Rgba Colour(const std::vector<std::uint8_t>& palette, std::uint8_t index) {
   if (index == 0) return {0, 0, 0, 255};
   const std::size_t record = 3 * (index - 1U);
-  return {Level8(palette[record]), Level8(palette[record + 1]), Level8(palette[record + 2]), 255};
+  return {ExpandLevel(palette[record]), ExpandLevel(palette[record + 1]),
+          ExpandLevel(palette[record + 2]), 255};
 }
 
 }  // namespace
@@ -38,7 +36,8 @@ RgbaImage LoadPuzzleScreen(const std::filesystem::path& assets) {
   const std::vector<std::uint8_t> palette = ReadBytes(assets / "RIREZ.pal");
   const std::vector<std::uint8_t> picture = ReadBytes(assets / "RIREZ.grh");
   if (palette.size() < kPaletteBytes) throw std::runtime_error("RIREZ.pal is short");
-  if (picture.size() < kHeaderBytes + kWidth * kHeight) throw std::runtime_error("RIREZ.grh is short");
+  if (picture.size() < kHeaderBytes + kWidth * kHeight)
+    throw std::runtime_error("RIREZ.grh is short");
   RgbaImage screen(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/video_state.h"
+
 namespace picswap::picgen {
 namespace {
 
@@ -14,9 +16,6 @@ bool OnBoardGrid(int x, int y) {
   const bool inside = x >= 20 && x <= 300 && y >= 20 && y <= 180;
   return inside && (x % 20 == 0 || y % 20 == 0);
 }
-
-// Six-bit levels spread over eight bits the way the display's converter does: 63 becomes 255.
-uint8_t Level8(uint8_t level6) { return static_cast<uint8_t>(((level6 & 63) * 255 + 31) / 63); }
 
 }  // namespace
 
@@ -32,7 +31,8 @@ void WritePreviewPng(const std::filesystem::path& path, const IndexedImage& imag
       const int py = y / scale;
       const bool black = grid == GridOverlay::Board && OnBoardGrid(px, py);
       const Rgb colour = black ? Rgb{} : palette[image.Get(px, py)];
-      bytes.insert(bytes.end(), {Level8(colour.red), Level8(colour.green), Level8(colour.blue)});
+      bytes.insert(bytes.end(),
+                   {ExpandLevel(colour.red), ExpandLevel(colour.green), ExpandLevel(colour.blue)});
     }
   }
   png_image png{};

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/video_state.h"
+
 namespace picswap::convert {
 
 struct Rgb8 {
@@ -39,16 +41,14 @@ struct RgbImage {
 }
 
 // The colour a 6-bit colour register shows for the 8-bit colour c: each level rounded to six bits
-// and widened back, so that the converter matches pixels against what the screen will show.
+// and widened back as the screen widens it, so that the converter matches pixels against what the
+// screen will show. Every level the screen shows rounds back to its own six bits.
 [[nodiscard]] inline std::uint8_t ToSixBits(std::uint8_t level) {
   return static_cast<std::uint8_t>((level * 63 + 127) / 255);
 }
-[[nodiscard]] inline std::uint8_t FromSixBits(std::uint8_t level) {
-  return static_cast<std::uint8_t>((level * 255 + 31) / 63);
-}
 [[nodiscard]] inline Rgb8 AsShownByRegisters(const Rgb8& c) {
-  return Rgb8{FromSixBits(ToSixBits(c.red)), FromSixBits(ToSixBits(c.green)),
-              FromSixBits(ToSixBits(c.blue))};
+  return Rgb8{ExpandLevel(ToSixBits(c.red)), ExpandLevel(ToSixBits(c.green)),
+              ExpandLevel(ToSixBits(c.blue))};
 }
 
 }  // namespace picswap::convert
