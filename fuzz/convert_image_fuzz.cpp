@@ -5,6 +5,8 @@
 // and palette. Plain and dithered.
 #include "image_input.h"
 #include "picture_converter.h"
+#include "pictures/palette_bytes.h"
+#include "pictures/picture_bytes.h"
 #include "puzzle_files.h"
 
 namespace picswap::fuzz {
@@ -27,11 +29,10 @@ void CheckConverted(const ConvertedPicture& picture) {
       FUZZ_CHECK(index != 0 && index != convert::kPromptColour);
     }
   }
-  std::vector<std::uint8_t> screen;
-  FUZZ_CHECK(convert::ParseFullScreenPicture(convert::PictureFileBytes(picture.screen), screen));
-  FUZZ_CHECK(screen == picture.screen);
-  FUZZ_CHECK(convert::ParsePaletteFile(convert::PaletteFileBytes(picture.palette)) ==
-             picture.palette);
+  const auto screen = DecodeFullScreenPicture(
+      EncodeFullScreenPicture(ScreenPixels(picture.screen.data(), kDisplayMemoryBytes)));
+  FUZZ_CHECK(screen && *screen == picture.screen);
+  FUZZ_CHECK(DecodePaletteFile(EncodePaletteFile(picture.palette)) == picture.palette);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // of the palette table into the colour registers.
 #include "pictures/palette_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -11,12 +12,6 @@
 namespace picswap {
 
 namespace {
-
-// Records 1-255, three bytes each; a record for colour 0 does not exist in the file.
-constexpr int kFirstRecord = 1;
-constexpr int kLastRecord = 255;
-constexpr std::size_t kRecordBytes = 3;
-constexpr std::size_t kPaletteFileBytes = (kLastRecord - kFirstRecord + 1) * kRecordBytes;
 
 constexpr std::uint8_t kLevelMask = 0x3F;
 
@@ -36,10 +31,8 @@ void LoadPalette(Pc& pc, PaletteTable& table, std::string_view fileName) {
     (void)file.ReadUpTo(bytes);
   }
   // Entry 0 is never written: colour 0 stays black for the grid and the black boxes.
-  for (int record = kFirstRecord; record <= kLastRecord; ++record) {
-    const std::size_t at = static_cast<std::size_t>(record - kFirstRecord) * kRecordBytes;
-    table[record] = Rgb6{bytes[at], bytes[at + 1], bytes[at + 2]};
-  }
+  const PaletteTable decoded = DecodePaletteFile(bytes);
+  std::copy(decoded.begin() + 1, decoded.end(), table.begin() + 1);
 }
 
 void SetColourRegisters(Pc& pc, const PaletteTable& table) {

@@ -3,15 +3,12 @@
 // of the palette table into the colour registers.
 #pragma once
 
-#include <array>
 #include <string_view>
 
+#include "pictures/palette_bytes.h"
 #include "platform/pc.h"
 
 namespace picswap {
-
-// The 256 red, green, blue entries read from a palette file; entry 0 is never loaded.
-using PaletteTable = std::array<Rgb6, 256>;
 
 // Reads records 1-255 of the named palette file into palette table entries 1-255. Missing bytes
 // read as zero; a missing file is created empty (or only read when it cannot be created).

@@ -11,6 +11,7 @@ file(GLOB picswap_convert_core_sources CONFIGURE_DEPENDS
 add_library(picswap_convert_core STATIC ${picswap_convert_core_sources})
 target_include_directories(picswap_convert_core PUBLIC
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/convert/core ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(picswap_convert_core PUBLIC picswap_pictures)
 
 add_executable(picswap_web
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_main.cpp

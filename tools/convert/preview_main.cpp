@@ -3,10 +3,13 @@
 #include <png.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_geometry.h"
+#include "pictures/palette_bytes.h"
+#include "pictures/picture_bytes.h"
 #include "platform/video_state.h"
 #include "puzzle_files.h"
 #include "screen_as_shown.h"
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: picswap-preview PALETTE PICTURE OUT.png [--grid]\n", stderr);
     return 2;
   }
-  std::vector<std::uint8_t> paletteBytes, pictureBytes, screen;
+  std::vector<std::uint8_t> paletteBytes, pictureBytes;
   for (const auto& [path, bytes] : {std::pair{argv[1], &paletteBytes}, {argv[2], &pictureBytes}}) {
     const std::string failure = ReadWholeFile(path, 1 << 20, *bytes);
     if (!failure.empty()) {
@@ -41,12 +44,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!ParseFullScreenPicture(pictureBytes, screen)) {
+  std::optional<std::vector<std::uint8_t>> screen = DecodeFullScreenPicture(pictureBytes);
+  if (!screen) {
     std::fprintf(stderr, "picswap-preview: %s is no full-screen picture\n", argv[2]);
     return 1;
   }
-  if (argc > 4 && std::string(argv[4]) == "--grid") DrawGrid(screen);
-  const RgbImage shown = ScreenAsShown(screen, ParsePaletteFile(paletteBytes));
+  if (argc > 4 && std::string(argv[4]) == "--grid") DrawGrid(*screen);
+  const RgbImage shown = ScreenAsShown(*screen, DecodePaletteFile(paletteBytes));
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = kScreenWidth;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_file_bytes.h"
-
 namespace picswap::convert {
 
 struct OutputFile {

@@ -4,18 +4,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/video_state.h"
+#include "pictures/palette_bytes.h"
+#include "pictures/picture_bytes.h"
 
 namespace picswap::icon {
 namespace {
-
-constexpr int kWidth = 320;
-constexpr int kHeight = 200;
-constexpr std::size_t kHeaderBytes = 7;
-constexpr std::size_t kPaletteBytes = 255 * 3;  // records for colours 1-255; colour 0 is black
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -23,27 +20,21 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Rgba Colour(const std::vector<std::uint8_t>& palette, std::uint8_t index) {
-  if (index == 0) return {0, 0, 0, 255};
-  const std::size_t record = 3 * (index - 1U);
-  return {ExpandLevel(palette[record]), ExpandLevel(palette[record + 1]),
-          ExpandLevel(palette[record + 2]), 255};
+Rgba Colour(const Rgb6& entry) {
+  return {ExpandLevel(entry.red), ExpandLevel(entry.green), ExpandLevel(entry.blue), 255};
 }
 
 }  // namespace
 
 RgbaImage LoadPuzzleScreen(const std::filesystem::path& assets) {
-  const std::vector<std::uint8_t> palette = ReadBytes(assets / "RIREZ.pal");
-  const std::vector<std::uint8_t> picture = ReadBytes(assets / "RIREZ.grh");
-  if (palette.size() < kPaletteBytes) throw std::runtime_error("RIREZ.pal is short");
-  if (picture.size() < kHeaderBytes + kWidth * kHeight)
-    throw std::runtime_error("RIREZ.grh is short");
-  RgbaImage screen(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      screen.At(x, y) = Colour(palette, picture[kHeaderBytes + y * kWidth + x]);
-    }
-  }
+  const std::vector<std::uint8_t> paletteBytes = ReadBytes(assets / "RIREZ.pal");
+  const std::vector<std::uint8_t> pictureBytes = ReadBytes(assets / "RIREZ.grh");
+  if (paletteBytes.size() < kPaletteFileBytes) throw std::runtime_error("RIREZ.pal is short");
+  const std::optional<std::vector<std::uint8_t>> pixels = DecodeFullScreenPicture(pictureBytes);
+  if (!pixels) throw std::runtime_error("RIREZ.grh is not a full-screen picture");
+  const PaletteTable palette = DecodePaletteFile(paletteBytes);
+  RgbaImage screen(kScreenWidth, kScreenHeight);
+  for (std::size_t i = 0; i < pixels->size(); ++i) screen.pixels[i] = Colour(palette[(*pixels)[i]]);
   return screen;
 }
 

@@ -8,17 +8,18 @@
 // PNGs enlarged three times, the puzzle once more with the board's grid drawn over it. --check
 // reads the puzzle picture file in a directory and tests its header and its sample pixels.
 // PICGEN_VERBOSE=1 in the environment lists the palette use and every sample pixel adjusted.
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "picture_writer.h"
+#include "pictures/picture_bytes.h"
 #include "preview_png.h"
 #include "sample_points.h"
 #include "scene.h"
@@ -30,31 +31,40 @@ using picswap::picgen::Scene;
 
 constexpr int kPreviewScale = 3;
 
-void WriteScene(const Scene& scene, const std::filesystem::path& directory, const std::string& pictureName,
-                const std::string& paletteName) {
-  picswap::picgen::WriteFile(directory / pictureName, picswap::picgen::PictureFileBytes(scene.image));
-  picswap::picgen::WriteFile(directory / paletteName, picswap::picgen::PaletteFileBytes(scene.palette.Entries()));
+void WriteScene(const Scene& scene, const std::filesystem::path& directory,
+                const std::string& pictureName, const std::string& paletteName) {
+  picswap::picgen::WriteFile(directory / pictureName,
+                             picswap::picgen::PictureFileBytes(scene.image));
+  picswap::picgen::WriteFile(directory / paletteName,
+                             picswap::picgen::PaletteFileBytes(scene.palette.Entries()));
 }
 
-void WritePreviews(const Scene& title, const Scene& puzzle, const std::filesystem::path& directory) {
+void WritePreviews(const Scene& title, const Scene& puzzle,
+                   const std::filesystem::path& directory) {
   std::filesystem::create_directories(directory);
   const auto& write = picswap::picgen::WritePreviewPng;
-  write(directory / "title.png", title.image, title.palette.Entries(), kPreviewScale, GridOverlay::None);
-  write(directory / "puzzle.png", puzzle.image, puzzle.palette.Entries(), kPreviewScale, GridOverlay::None);
-  write(directory / "puzzle-grid.png", puzzle.image, puzzle.palette.Entries(), kPreviewScale, GridOverlay::Board);
+  write(directory / "title.png", title.image, title.palette.Entries(), kPreviewScale,
+        GridOverlay::None);
+  write(directory / "puzzle.png", puzzle.image, puzzle.palette.Entries(), kPreviewScale,
+        GridOverlay::None);
+  write(directory / "puzzle-grid.png", puzzle.image, puzzle.palette.Entries(), kPreviewScale,
+        GridOverlay::Board);
 }
 
 // The shipped puzzle picture must be a full screen at A000:0000 with 112 distinct samples.
 int CheckPuzzleFile(const std::filesystem::path& directory) {
   std::ifstream in(directory / "RIREZ.grh", std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  picswap::picgen::IndexedImage image;
-  const std::vector<uint8_t> header = {0xFD, 0x00, 0xA0, 0x00, 0x00, 0x00, 0xFA};
-  if (bytes.size() != header.size() + 64000 || !std::equal(header.begin(), header.end(), bytes.begin())) {
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
+  // Exactly the file the generator writes for a screen: its header and the pixels, nothing after.
+  const std::optional<std::vector<uint8_t>> pixels = picswap::DecodeFullScreenPicture(bytes);
+  if (!pixels || picswap::EncodeFullScreenPicture(picswap::ScreenPixels(
+                     pixels->data(), picswap::kDisplayMemoryBytes)) != bytes) {
     std::cerr << "picswap-picgen: RIREZ.grh is not a full-screen picture file\n";
     return 1;
   }
-  for (int i = 0; i < 64000; ++i) image.Set(i % 320, i / 320, bytes[header.size() + i]);
+  picswap::picgen::IndexedImage image;
+  for (int i = 0; i < 64000; ++i) image.Set(i % 320, i / 320, (*pixels)[i]);
   const std::string problem = picswap::picgen::CheckSamples(image);
   if (!problem.empty()) {
     std::cerr << "picswap-picgen: RIREZ.grh: " << problem << "\n";

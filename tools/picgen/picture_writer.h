@@ -11,7 +11,8 @@
 
 namespace picswap::picgen {
 
-// The picture file: marker FDh, segment A000h, offset 0, length 64,000, then the screen rows.
+// The picture file of the whole screen: marker FDh, segment A000h, offset 0, length 64,000, then
+// the screen rows.
 std::vector<uint8_t> PictureFileBytes(const IndexedImage& image);
 
 // The palette file: red, green, blue of colour indices 1-255, 765 bytes; index 0 has no record.

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_file_bytes.h"
+#include "pictures/palette_bytes.h"
+#include "pictures/picture_bytes.h"
 #include "tools/game_frame.h"
 
 namespace picswap::testing {
@@ -19,10 +20,10 @@ TEST(ConvertScreenAsShown, ShowsEveryPixelInTheColourTheGameShows) {
   dir.Write("RIREZ.grh", EveryIndexPicture());
   const RgbImage frame = GameFrameOfPuzzleFiles(dir.Path());
 
-  std::vector<std::uint8_t> screen;
-  ASSERT_TRUE(convert::ParseFullScreenPicture(Bytes(EveryIndexPicture()), screen));
+  const auto screen = DecodeFullScreenPicture(Bytes(EveryIndexPicture()));
+  ASSERT_TRUE(screen.has_value());
   const convert::RgbImage shown =
-      convert::ScreenAsShown(screen, convert::ParsePaletteFile(Bytes(EveryLevelPalette())));
+      convert::ScreenAsShown(*screen, DecodePaletteFile(Bytes(EveryLevelPalette())));
   ASSERT_EQ(shown.pixels.size(), frame.pixels.size());
   int differing = 0;
   for (std::size_t i = 0; i < shown.pixels.size(); ++i) {

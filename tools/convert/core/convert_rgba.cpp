@@ -3,7 +3,8 @@
 #include "convert_rgba.h"
 
 #include "cover_scale.h"
-#include "puzzle_file_bytes.h"
+#include "pictures/palette_bytes.h"
+#include "pictures/picture_bytes.h"
 
 namespace picswap::convert {
 
@@ -45,8 +46,8 @@ PuzzleFiles ConvertRgba(int width, int height, std::span<const std::uint8_t> rgb
 
 PuzzleFiles FilesOf(const ConvertedPicture& picture) {
   PuzzleFiles files;
-  files.palette = PaletteFileBytes(picture.palette);
-  files.picture = PictureFileBytes(picture.screen);
+  files.palette = EncodePaletteFile(picture.palette);
+  files.picture = EncodeFullScreenPicture(ScreenPixels(picture.screen.data(), kDisplayMemoryBytes));
   files.boardColours = picture.boardColours;
   files.sharedSamples = picture.samples.shared;
   files.notice = SharedSamplesNotice(picture.samples.shared);

@@ -4,7 +4,7 @@
 
 namespace picswap::convert {
 
-RgbImage ScreenAsShown(std::span<const std::uint8_t> screen, const std::array<Rgb6, 256>& palette) {
+RgbImage ScreenAsShown(std::span<const std::uint8_t> screen, const PaletteTable& palette) {
   RgbImage image(kScreenWidth, kScreenHeight);
   for (std::size_t i = 0; i < image.pixels.size() && i < screen.size(); ++i) {
     const Rgb6& entry = palette[screen[i]];
