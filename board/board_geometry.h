@@ -3,7 +3,10 @@
 // in a rectangle of 281 x 161 pixels, the frame lines included.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/point.h"
 
 namespace picswap {
 
@@ -16,6 +19,24 @@ inline constexpr int kSquarePitch = 20;
 inline constexpr int kBoardColumns = 14;
 inline constexpr int kBoardRows = 8;
 inline constexpr int kSquareCount = kBoardColumns * kBoardRows;
+
+// The pixel of a square that the solved test compares: its corner plus (2, 2), the second pixel
+// of its picture in both directions, never on a grid line.
+inline constexpr int kSampleInset = 2;
+
+// The squares' sample points in the order the sample table records them: down the first column,
+// then down the next. The picture generator and the converter give each its own colour.
+inline constexpr std::array<Point, kSquareCount> kSamplePoints = [] {
+  std::array<Point, kSquareCount> points{};
+  for (int column = 0; column < kBoardColumns; ++column) {
+    for (int row = 0; row < kBoardRows; ++row) {
+      points[column * kBoardRows + row] = {
+          static_cast<std::int16_t>(kBoardLeft + kSquarePitch * column + kSampleInset),
+          static_cast<std::int16_t>(kBoardTop + kSquarePitch * row + kSampleInset)};
+    }
+  }
+  return points;
+}();
 
 // One entry of the sample table: a sample point and the colour of the solved picture there.
 struct SquareSample {

@@ -14,15 +14,10 @@ void DrawGrid(Pc& pc) {
 }
 
 void BuildSampleTable(Pc& pc, GameState& state) {
-  int n = 0;
-  for (int x = kBoardLeft; x <= kBoardRight - kSquarePitch; x += kSquarePitch) {
-    for (int y = kBoardTop; y <= kBoardBottom - kSquarePitch; y += kSquarePitch) {
-      ++n;
-      SquareSample& sample = state.sampleTable.at(n);
-      sample.x = static_cast<std::int16_t>(x + 2);
-      sample.y = static_cast<std::int16_t>(y + 2);
-      sample.colour = pc.graphics.ReadPixel(sample.x, sample.y);
-    }
+  // Entry 0 is never used: the sample of point n is entry n + 1.
+  for (std::size_t n = 0; n < kSamplePoints.size(); ++n) {
+    const Point point = kSamplePoints[n];
+    state.sampleTable.at(n + 1) = {point.x, point.y, pc.graphics.ReadPixel(point.x, point.y)};
   }
 }
 

@@ -4,17 +4,14 @@
 
 #include <vector>
 
+#include "board/board_geometry.h"
 #include "indexed_image.h"
 #include "puzzle_palette.h"
 
 namespace picswap::picgen {
 
-// The board the game cuts into squares; the picture fills it and the frame surrounds it.
-constexpr int kBoardLeft = 20;
-constexpr int kBoardTop = 20;
-constexpr int kBoardRight = 300;
-constexpr int kBoardBottom = 180;
-
+// The board the game cuts into squares (board/board_geometry.h): the picture fills it and the
+// frame surrounds it.
 constexpr int kLakeLevel = 116;  // the far shore line where mirror images begin
 constexpr int kSunX = 222;
 constexpr int kSunY = 54;

@@ -7,28 +7,23 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace picswap::picgen {
+#include "board/board_geometry.h"
 
-std::vector<Point> SamplePoints() {
-  std::vector<Point> points;
-  for (int column = 0; column < 14; ++column) {
-    for (int row = 0; row < 8; ++row) points.push_back({20 + 20 * column + 2, 20 + 20 * row + 2});
-  }
-  return points;
-}
+namespace picswap::picgen {
 
 std::string CheckSamples(const IndexedImage& image) {
   std::array<int, 256> owner{};
   owner.fill(-1);
-  const std::vector<Point> points = SamplePoints();
+  const auto& points = kSamplePoints;
   for (int n = 0; n < static_cast<int>(points.size()); ++n) {
     const int colour = image.Get(points[n].x, points[n].y);
-    const std::string where = "(" + std::to_string(points[n].x) + "," + std::to_string(points[n].y) + ")";
+    const std::string where =
+        "(" + std::to_string(points[n].x) + "," + std::to_string(points[n].y) + ")";
     if (colour == 0) return "sample " + where + " is colour 0";
     if (owner[colour] >= 0) {
-      const Point other = points[owner[colour]];
-      return "samples " + where + " and (" + std::to_string(other.x) + "," + std::to_string(other.y) +
-             ") share colour " + std::to_string(colour);
+      const picswap::Point other = points[owner[colour]];
+      return "samples " + where + " and (" + std::to_string(other.x) + "," +
+             std::to_string(other.y) + ") share colour " + std::to_string(colour);
     }
     owner[colour] = n;
   }
@@ -36,14 +31,14 @@ std::string CheckSamples(const IndexedImage& image) {
 }
 
 int SeparateSampleColours(IndexedImage& image, const PaletteBuilder& palette, int maxDistance) {
-  const std::vector<Point> points = SamplePoints();
+  const auto& points = kSamplePoints;
   // Colours that some sample has by itself are kept for it; repeats are moved to free colours.
   std::array<bool, 256> taken{};
   taken[0] = true;
-  for (const Point& p : points) taken[image.Get(p.x, p.y)] = true;
+  for (const picswap::Point& p : points) taken[image.Get(p.x, p.y)] = true;
   std::array<bool, 256> kept{};
   int changed = 0;
-  for (const Point& p : points) {
+  for (const picswap::Point& p : points) {
     const int colour = image.Get(p.x, p.y);
     if (colour != 0 && !kept[colour]) {
       kept[colour] = true;
@@ -64,7 +59,8 @@ int SeparateSampleColours(IndexedImage& image, const PaletteBuilder& palette, in
                                std::to_string(p.y) + ")");
     }
     if (std::getenv("PICGEN_VERBOSE") != nullptr) {
-      std::fprintf(stderr, "sample (%d,%d): colour %d -> %d, distance^2 %d\n", p.x, p.y, colour, best, bestDistance);
+      std::fprintf(stderr, "sample (%d,%d): colour %d -> %d, distance^2 %d\n", p.x, p.y, colour,
+                   best, bestDistance);
     }
     image.Set(p.x, p.y, best);
     taken[best] = true;

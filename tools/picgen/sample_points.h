@@ -4,16 +4,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "indexed_image.h"
 #include "palette_builder.h"
 #include "raster.h"
 
 namespace picswap::picgen {
-
-// The 112 sample points, (20 + 20c + 2, 20 + 20r + 2) for column c 0-13 and row r 0-7.
-std::vector<Point> SamplePoints();
 
 // An empty string when all samples have different, non-zero colour indices; otherwise a
 // description of the first problem.

@@ -49,10 +49,8 @@ int NearestFree(const std::vector<Rgb8>& palette, const std::set<int>& busy, con
 
 std::vector<SamplePoint> BoardSamplePoints() {
   std::vector<SamplePoint> points;
-  for (int c = 0; c < kBoardColumns; ++c) {
-    for (int r = 0; r < kBoardRows; ++r) {
-      points.push_back({kSquarePitch * c + 2, kSquarePitch * r + 2});
-    }
+  for (const Point& onScreen : kSamplePoints) {
+    points.push_back({onScreen.x - kBoardLeft, onScreen.y - kBoardTop});
   }
   return points;
 }
@@ -80,7 +78,8 @@ SampleFixReport GiveSamplesOwnColours(IndexedImage& board, std::vector<Rgb8>& pa
     const Rgb8& wanted = picture.At(p.x, p.y);
     int distance = 0;
     int choice = NearestFree(palette, busy, wanted, distance);
-    const bool tooFar = choice < 0 || distance > ColourDistance(palette[index], wanted) + kNudgeTolerance;
+    const bool tooFar =
+        choice < 0 || distance > ColourDistance(palette[index], wanted) + kNudgeTolerance;
     if (tooFar && static_cast<int>(palette.size()) < maxColours) {
       palette.push_back(AsShownByRegisters(wanted));
       choice = static_cast<int>(palette.size()) - 1;
