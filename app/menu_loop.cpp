@@ -12,8 +12,6 @@ namespace picswap {
 
 namespace {
 
-inline constexpr char kEscape = 27;
-
 // What the menu does after one key.
 enum class MenuNext {
   TitleEntry,  // draw the title screen afresh, then read a key

@@ -18,8 +18,6 @@ namespace picswap {
 
 namespace {
 
-inline constexpr char kEscape = 27;
-
 // One move and the solved test after it; the end when the move solved the board, which the flow
 // above then completes.
 std::optional<PuzzleEnd> MakeMove(Pc& pc, GameState& state) {

@@ -26,15 +26,17 @@ struct Key {
   std::uint8_t scanCode = 0;  // 0 for a key with a character code
 };
 
+// The character code of the Escape key.
+inline constexpr char kEscape = 27;
+
 // The key of a key without a character code.
 [[nodiscard]] Key ScanKey(int scanCode);
 
 // PC scan codes of the keys without a character code that the program meets.
 namespace scan {
-inline constexpr int kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
-                     kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kInsert = 82, kDelete = 83,
-                     kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117, kCtrlPgDn = 118,
-                     kCtrlHome = 119;
+inline constexpr int kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77,
+                     kEnd = 79, kDown = 80, kPgDn = 81, kInsert = 82, kDelete = 83, kCtrlLeft = 115,
+                     kCtrlRight = 116, kCtrlEnd = 117, kCtrlPgDn = 118, kCtrlHome = 119;
 // Alt with a letter: the scan code of the letter's key.
 [[nodiscard]] int AltLetter(char letter);
 }  // namespace scan

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The print target of a sequential file: printed items laid out by their own column counter.
 #include "platform/screen.h"
+#include "platform/text_file_bytes.h"
 
 namespace picswap {
 
@@ -18,7 +19,7 @@ void TextFilePrinter::Put(std::string_view text) {
   bytes_.append(text);
   for (const char character : text) {
     const auto code = static_cast<std::uint8_t>(character);
-    if (code == '\r') {
+    if (character == kCarriageReturn) {
       column_ = 0;
     } else if (code >= ' ') {
       ++column_;  // an 8-bit counter: it wraps after 255
@@ -29,7 +30,7 @@ void TextFilePrinter::Put(std::string_view text) {
 void TextFilePrinter::ApplySeparator(Separator separator) {
   switch (separator) {
     case Separator::LineEnd:
-      Put("\r\n");
+      Put(kLineEnd);
       break;
     case Separator::NoSeparator:
       break;

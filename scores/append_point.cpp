@@ -6,14 +6,12 @@
 #include <array>
 
 #include "platform/run_time_error.h"
+#include "platform/text_file_bytes.h"
 
 namespace picswap {
 
 namespace {
 
-constexpr char kEndOfText = 0x1A;
-constexpr char kCarriageReturn = 0x0D;
-constexpr char kLineFeed = 0x0A;
 constexpr std::int64_t kBlockBytes = 64 * 1024;
 
 using Block = std::array<char, kBlockBytes>;

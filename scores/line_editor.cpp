@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "platform/text_file_bytes.h"
+
 namespace picswap {
 
 namespace {
@@ -31,8 +33,8 @@ enum Action : int {
   kNothing,  // Ctrl+J: changes nothing but the insert mode
 };
 
-constexpr unsigned char kCtrlZ = 0x1A;
-
+// Tables, one key a line.
+// clang-format off
 Action DecodeControl(unsigned char code) {
   switch (code) {
     case 0x0D: return kEnter;         // Enter, Ctrl+M
@@ -44,7 +46,7 @@ Action DecodeControl(unsigned char code) {
     case 0x02: return kPreviousWord;  // Ctrl+B
     case 0x06: return kNextWord;      // Ctrl+F
     case 0x05: return kEraseToEnd;    // Ctrl+E
-    case 0x1B: case 0x15: return kEraseLine;  // Esc, Ctrl+U
+    case kEscape: case 0x15: return kEraseLine;  // Esc, Ctrl+U
     case 0x12: return kToggleInsert;  // Ctrl+R
     case 0x09: return kTab;           // Tab, Ctrl+I
     case 0x0A: return kNothing;       // Ctrl+J
@@ -55,7 +57,7 @@ Action DecodeControl(unsigned char code) {
     case 0x01: case 0x04: case 0x0F: case 0x10: case 0x11: case 0x13:
     case 0x16: case 0x17: case 0x18: case 0x19:
       return kType;
-    case kCtrlZ: return kBell;
+    case kEndOfText: return kBell;     // Ctrl+Z
     default: return kIgnore;  // Ctrl+T and the rest have no use here
   }
 }
@@ -80,6 +82,7 @@ Action DecodeScanCode(int scanCode) {
     default: return IsAltLetter(scanCode) ? kBell : kIgnore;  // F1-F10, PgUp, PgDn and others
   }
 }
+// clang-format on
 
 Action Decode(const Key& key) {
   if (key.HasScanCode()) {
@@ -101,15 +104,27 @@ EditOutcome LineEditor::Press(const Key& key) {
   switch (action) {
     case kType:
       return Type(key.character);
-    case kEnter: return EditOutcome::Entered;
-    case kBackspace: Backspace(); return EditOutcome::Editing;
-    case kDelete: Delete(); return EditOutcome::Editing;
-    case kTab: return TypeTab();
-    case kToggleInsert: insert_ = !insert_; return EditOutcome::Editing;
-    case kBreak: return EditOutcome::Break;
-    case kBell: return EditOutcome::Bell;
-    case kIgnore: return EditOutcome::Editing;
-    default: return MoveOrErase(action);
+    case kEnter:
+      return EditOutcome::Entered;
+    case kBackspace:
+      Backspace();
+      return EditOutcome::Editing;
+    case kDelete:
+      Delete();
+      return EditOutcome::Editing;
+    case kTab:
+      return TypeTab();
+    case kToggleInsert:
+      insert_ = !insert_;
+      return EditOutcome::Editing;
+    case kBreak:
+      return EditOutcome::Break;
+    case kBell:
+      return EditOutcome::Bell;
+    case kIgnore:
+      return EditOutcome::Editing;
+    default:
+      return MoveOrErase(action);
   }
 }
 
@@ -173,20 +188,36 @@ void LineEditor::NextWord() {
 EditOutcome LineEditor::MoveOrErase(int action) {
   insert_ = false;
   switch (action) {
-    case kLeft: cursor_ -= cursor_ > 0 ? 1 : 0; break;
+    case kLeft:
+      cursor_ -= cursor_ > 0 ? 1 : 0;
+      break;
     case kRight:
       if (cursor_ == text_.size()) {
         return Type(' ');  // Right at the end of the text types a blank
       }
       ++cursor_;
       break;
-    case kHome: cursor_ = 0; break;
-    case kEnd: cursor_ = text_.size(); break;
-    case kPreviousWord: PreviousWord(); break;
-    case kNextWord: NextWord(); break;
-    case kEraseToEnd: text_.erase(cursor_); break;
-    case kEraseLine: text_.clear(); cursor_ = 0; break;
-    default: break;  // Ctrl+J
+    case kHome:
+      cursor_ = 0;
+      break;
+    case kEnd:
+      cursor_ = text_.size();
+      break;
+    case kPreviousWord:
+      PreviousWord();
+      break;
+    case kNextWord:
+      NextWord();
+      break;
+    case kEraseToEnd:
+      text_.erase(cursor_);
+      break;
+    case kEraseLine:
+      text_.clear();
+      cursor_ = 0;
+      break;
+    default:
+      break;  // Ctrl+J
   }
   return EditOutcome::Editing;
 }

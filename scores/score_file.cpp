@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/screen.h"
+#include "platform/text_file_bytes.h"
 #include "scores/append_point.h"
 #include "scores/score_file_handle.h"
 
@@ -18,7 +19,8 @@ namespace {
 std::string StorableName(std::string_view playerName) {
   std::string name(playerName);
   std::replace_if(
-      name.begin(), name.end(), [](char byte) { return byte == '\r' || byte == '\x1A'; }, ' ');
+      name.begin(), name.end(),
+      [](char byte) { return byte == kCarriageReturn || byte == kEndOfText; }, ' ');
   return name;
 }
 
@@ -44,7 +46,7 @@ void AppendScoreLine(const DataFiles& files, std::string_view fileName, std::str
   // has finished its own append.
   ScoreFileHandle file(files.Resolve(fileName));
   const AppendPlan plan = PlanAppend(file);
-  std::string line = plan.endLineFirst ? "\r\n" : "";
+  std::string line(plan.endLineFirst ? kLineEnd : "");
   line += ScoreLineBytes(puzzleName, playerName, moveCount);
   if (file.IsRegularFile()) {
     ReplaceWithLineAdded(file, plan, line);

@@ -9,18 +9,11 @@
 #include <cerrno>
 
 #include "platform/run_time_error.h"
+#include "platform/text_file_bytes.h"
 #include "scores/file_errors.h"
 #include "scores/score_file_handle.h"
 
 namespace picswap {
-
-namespace {
-
-constexpr int kCarriageReturn = 0x0D;
-constexpr int kLineFeed = 0x0A;
-constexpr int kEndOfText = 0x1A;
-
-}  // namespace
 
 namespace {
 

@@ -8,7 +8,6 @@ namespace picswap {
 
 namespace {
 
-constexpr char kEscape = 27;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 constexpr char kTab = 9;
