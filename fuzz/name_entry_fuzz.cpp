@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "scores/line_editor.h"
+#include "platform/input_field.h"
+#include "platform/line_editor.h"
 #include "scores/name_entry.h"
-#include "scores/name_field.h"
 
 namespace picswap::fuzz {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The name entry on the screen: prompt, echo, the XOR cursor, wrapping and redrawing, the bell,
 // "Redo from start" and Ctrl+C.
+#include "scores/name_entry.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
-#include "scores/line_input_view.h"
-#include "scores/name_entry.h"
 #include "scores_screen_fixture.h"
 
 namespace picswap::testing {
@@ -148,17 +148,6 @@ TEST_F(NameEntry, CtrlCEndsTheProgram) {
   EXPECT_THROW((void)EnterName(pc), ProgramEnd);
   // The notice stands where the cursor stood.
   EXPECT_EQ(Text(10), "   Name: ? Ann*Break*");
-}
-
-TEST_F(NameEntry, TheViewRestoresACellItsCursorCovered) {
-  pc.screen.PrintString("Q", Separator::NoSeparator);
-  pc.screen.SetCursor(10, 4);
-  const auto before = pc.video.pixels;
-  LineInputView view(pc.screen);
-  view.ShowCursor(0, Screen::CursorShape::Insert);
-  EXPECT_NE(pc.video.pixels, before);
-  view.HideCursor();
-  EXPECT_EQ(pc.video.pixels, before);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The editing of one input line, key by key, without the screen.
-#include "scores/line_editor.h"
+#include "platform/line_editor.h"
 
 #include <cctype>
 
@@ -53,7 +53,7 @@ Action DecodeControl(unsigned char code) {
     case 0x03: return kBreak;         // Ctrl+C
     case 0x07: case 0x0C: return kBell;  // Ctrl+G, Ctrl+L
     // Typed into the text as their control characters. Ctrl+Z is not among them: a 1Ah ends the
-    // text of the score file, so a name holding one would hide every line after it.
+    // text of a text file, so a line holding one, once written to a file, would hide the rest.
     case 0x01: case 0x04: case 0x0F: case 0x10: case 0x11: case 0x13:
     case 0x16: case 0x17: case 0x18: case 0x19:
       return kType;

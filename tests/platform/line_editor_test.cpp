@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The line editor: each editing key and its control-key twin, as key sequences and their results.
+#include "platform/line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "scores/line_editor.h"
 
 namespace picswap::testing {
 namespace {
@@ -108,8 +108,8 @@ TEST(LineEditor, KeySequencesGiveTheirTextAndCursor) {
       // Ctrl+J changes nothing but ends the insert mode.
       {"Ab{Ins}{^J}", "Ab", 2},
       // Control characters typed into the text.
-      {"a{^A}{^D}{^O}{^P}{^Q}{^S}{^V}{^W}{^X}{^Y}",
-       "a\x01\x04\x0F\x10\x11\x13\x16\x17\x18\x19", 11},
+      {"a{^A}{^D}{^O}{^P}{^Q}{^S}{^V}{^W}{^X}{^Y}", "a\x01\x04\x0F\x10\x11\x13\x16\x17\x18\x19",
+       11},
       // Bells: no change.
       {"Ab{Up}{Down}{CHome}{^L}{CPgDn}{^G}{AltA}", "Ab", 2, false, EditOutcome::Bell, 7},
       // Ctrl+Z would end the text of the score file: refused with the bell.

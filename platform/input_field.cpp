@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The field rules of the name entry.
-#include "scores/name_field.h"
+// The field rules of line input: what of a typed line becomes the one field asked for.
+#include "platform/input_field.h"
 
 namespace picswap {
 

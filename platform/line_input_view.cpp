@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The screen side of line input: the typed text on the screen and the XOR cursor over it.
-#include "scores/line_input_view.h"
+#include "platform/line_input_view.h"
 
 #include <algorithm>
 

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Line input: one line typed and edited on the keyboard from the screen's cursor until Enter.
+#pragma once
+
+#include <string>
+
+#include "platform/pc.h"
+
+namespace picswap {
+
+// Edits one line from the screen's cursor until Enter, and leaves the cursor at the start of the
+// row after it; a refused key sounds the bell, and Ctrl+C ends the program as the interrupt key
+// does.
+[[nodiscard]] std::string InputLine(Pc& pc);
+
+}  // namespace picswap
