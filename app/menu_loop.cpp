@@ -21,7 +21,7 @@ enum class MenuNext {
 MenuNext HandleMenuKey(Pc& pc, GameState& state, char menuKey) {
   state.puzzleName = "RIREZ";
   if (Keyboard::UpperCase(menuKey) == 'S') {
-    ShowScores(pc, state);
+    ShowScores(pc);
     pc.screen.ClearScreen();
     return MenuNext::TitleEntry;
   }

@@ -30,13 +30,10 @@ std::vector<std::uint8_t> WordBuffer(std::int64_t lowestIndex, std::int64_t high
 }  // namespace
 
 void AllocateBoardBuffers(GameState& state) {
-  state.boardImageSize = BoardBlockBytes();
-  const std::int64_t boardWords = RoundHalfEven(state.boardImageSize / 2.0);
+  const std::int64_t boardWords = RoundHalfEven(BoardBlockBytes() / 2.0);
   state.sampleTable.assign(kSquareCount + 1, SquareSample{});
   state.solvedImage = WordBuffer(0, boardWords);
   state.boardImage = WordBuffer(0, boardWords);
-  state.pickedImage = WordBuffer(1, 422);
-  state.targetImage = WordBuffer(1, 422);
 }
 
 void StartUp(Pc& pc, GameState& state) {

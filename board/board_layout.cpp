@@ -35,11 +35,13 @@ bool BoardIsSolved(Pc& pc, const GameState& state) {
   return true;
 }
 
-void GetSquare(Pc& pc, Point corner, std::vector<std::uint8_t>& image) {
+SquareImage GetSquare(Pc& pc, Point corner) {
+  SquareImage image{};
   pc.graphics.GetBlock(corner.x, corner.y, corner.x + kSquarePitch, corner.y + kSquarePitch, image);
+  return image;
 }
 
-void PutSquare(Pc& pc, Point corner, const std::vector<std::uint8_t>& image) {
+void PutSquare(Pc& pc, Point corner, const SquareImage& image) {
   pc.graphics.PutBlock(corner.x, corner.y, image);
 }
 

@@ -3,6 +3,9 @@
 // screen is the board; squares move as pixel blocks and the test reads pixels back.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "board/game_state.h"
 #include "platform/pc.h"
 
@@ -12,15 +15,18 @@ namespace picswap {
 [[nodiscard]] constexpr std::int16_t SnapToSquare(std::int16_t v) {
   return static_cast<std::int16_t>(v - (v % kSquarePitch));
 }
-[[nodiscard]] constexpr Point SnapToSquare(Point p) { return {SnapToSquare(p.x), SnapToSquare(p.y)}; }
+[[nodiscard]] constexpr Point SnapToSquare(Point p) {
+  return {SnapToSquare(p.x), SnapToSquare(p.y)};
+}
 
 void DrawGrid(Pc& pc);
 void BuildSampleTable(Pc& pc, GameState& state);
 void SaveBoard(Pc& pc, GameState& state);
 [[nodiscard]] bool BoardIsSolved(Pc& pc, const GameState& state);
 
-// A square's whole block: its picture and its four framing lines.
-void GetSquare(Pc& pc, Point corner, std::vector<std::uint8_t>& image);
-void PutSquare(Pc& pc, Point corner, const std::vector<std::uint8_t>& image);
+// A square's whole block: its picture and its four framing lines, 21 x 21 pixels.
+using SquareImage = std::array<std::uint8_t, BlockImageBytes(kSquarePitch + 1, kSquarePitch + 1)>;
+[[nodiscard]] SquareImage GetSquare(Pc& pc, Point corner);
+void PutSquare(Pc& pc, Point corner, const SquareImage& image);
 
 }  // namespace picswap

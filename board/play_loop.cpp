@@ -21,11 +21,11 @@ namespace {
 // One move and the solved test after it; the end when the move solved the board, which the flow
 // above then completes.
 std::optional<PuzzleEnd> MakeMove(Pc& pc, GameState& state) {
-  PickSquare(pc, state);
+  const PickedSquare picked = PickSquare(pc, state);
   WaitForButtonsUp(pc);
-  PreviewDrop(pc, state);
+  PreviewDrop(pc, state, picked.image);
   pc.sound.PlayTone(80, 6);
-  DropSquare(pc, state);
+  DropSquare(pc, picked);
   if (BoardIsSolved(pc, state)) {
     return PuzzleEnd::Solved;
   }
@@ -72,7 +72,7 @@ PuzzleEnd StartPuzzle(Pc& pc, GameState& state) {
   pc.random.SeedRandom(static_cast<double>(pc.clock.ClockSeconds()));
   DrawGrid(pc);
   BuildSampleTable(pc, state);
-  ScrambleBoard(pc, state);
+  ScrambleBoard(pc);
   pc.mouse.MouseSetPosition(5, 5);
   pc.mouse.MouseShow();
   return PlayLoop(pc, state);

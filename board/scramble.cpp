@@ -20,16 +20,16 @@ Point RandomBoardPoint(Random& random) {
 
 // An exchange may pick the same square twice: it reads and draws the block back, changing nothing,
 // but still plays its tones and uses its random numbers.
-void ScrambleBoard(Pc& pc, GameState& state) {
+void ScrambleBoard(Pc& pc) {
   for (int exchange = 1; exchange <= kScrambleExchanges; ++exchange) {
     pc.sound.PlayTone(40, 0.5f);
-    state.pickedSquare = SnapToSquare(RandomBoardPoint(pc.random));
-    GetSquare(pc, state.pickedSquare, state.pickedImage);
+    const Point first = SnapToSquare(RandomBoardPoint(pc.random));
+    const SquareImage firstImage = GetSquare(pc, first);
     pc.sound.PlayTone(80, 1);
-    state.targetSquare = SnapToSquare(RandomBoardPoint(pc.random));
-    GetSquare(pc, state.targetSquare, state.targetImage);
-    PutSquare(pc, state.pickedSquare, state.targetImage);
-    PutSquare(pc, state.targetSquare, state.pickedImage);
+    const Point second = SnapToSquare(RandomBoardPoint(pc.random));
+    const SquareImage secondImage = GetSquare(pc, second);
+    PutSquare(pc, first, secondImage);
+    PutSquare(pc, second, firstImage);
   }
 }
 

@@ -2,7 +2,6 @@
 // Scrambling: 40 exchanges of two randomly chosen squares, paced by their tones.
 #pragma once
 
-#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
@@ -14,6 +13,6 @@ inline constexpr int kScrambleExchanges = 40;
 [[nodiscard]] Point BoardPoint(float rx, float ry);
 // A random board point: x from a fresh random number first, then y.
 [[nodiscard]] Point RandomBoardPoint(Random& random);
-void ScrambleBoard(Pc& pc, GameState& state);
+void ScrambleBoard(Pc& pc);
 
 }  // namespace picswap

@@ -13,28 +13,28 @@ Point SquareUnderPointer(Pc& pc) { return SnapToSquare(pc.mouse.MousePosition())
 
 }  // namespace
 
-void PickSquare(Pc& pc, GameState& state) {
+PickedSquare PickSquare(Pc& pc, GameState& state) {
   pc.sound.PlayTone(40, 6);
   AddMove(state);
   const Point position = pc.mouse.MousePosition();
   pc.mouse.MouseHide();
-  state.pickedSquare = SnapToSquare(position);
-  GetSquare(pc, state.pickedSquare, state.pickedImage);
-  pc.graphics.FillBox(state.pickedSquare.x, state.pickedSquare.y,
-                      state.pickedSquare.x + kSquarePitch, state.pickedSquare.y + kSquarePitch, 0);
+  const Point corner = SnapToSquare(position);
+  const PickedSquare picked{corner, GetSquare(pc, corner)};
+  pc.graphics.FillBox(corner.x, corner.y, corner.x + kSquarePitch, corner.y + kSquarePitch, 0);
   pc.mouse.MouseShow();
+  return picked;
 }
 
 // The preview skips the square it showed last, on purpose: a move that starts on the square just
 // dropped on leaves it black under the pointer until the pointer has been elsewhere.
-void PreviewDrop(Pc& pc, GameState& state) {
+void PreviewDrop(Pc& pc, GameState& state, const SquareImage& picked) {
   for (;;) {
-    state.targetSquare = SquareUnderPointer(pc);
-    if (state.targetSquare != state.lastPreview) {
+    const Point target = SquareUnderPointer(pc);
+    if (target != state.lastPreview) {
       pc.mouse.MouseHide();
-      GetSquare(pc, state.targetSquare, state.targetImage);
-      PutSquare(pc, state.targetSquare, state.pickedImage);
-      state.lastPreview = state.targetSquare;
+      const SquareImage covered = GetSquare(pc, target);
+      PutSquare(pc, target, picked);
+      state.lastPreview = target;
       // The pointer stays hidden while the preview is up, so its pixels never enter a block.
       for (;;) {
         const Point snapped = SquareUnderPointer(pc);
@@ -43,7 +43,7 @@ void PreviewDrop(Pc& pc, GameState& state) {
           break;
         }
       }
-      PutSquare(pc, state.targetSquare, state.targetImage);
+      PutSquare(pc, target, covered);
       pc.mouse.MouseShow();
     }
     if (pc.mouse.MouseButtons() != 0) {
@@ -52,12 +52,12 @@ void PreviewDrop(Pc& pc, GameState& state) {
   }
 }
 
-void DropSquare(Pc& pc, GameState& state) {
+void DropSquare(Pc& pc, const PickedSquare& picked) {
   pc.mouse.MouseHide();
-  state.targetSquare = SquareUnderPointer(pc);
-  GetSquare(pc, state.targetSquare, state.targetImage);
-  PutSquare(pc, state.pickedSquare, state.targetImage);
-  PutSquare(pc, state.targetSquare, state.pickedImage);
+  const Point target = SquareUnderPointer(pc);
+  const SquareImage dropOn = GetSquare(pc, target);
+  PutSquare(pc, picked.corner, dropOn);
+  PutSquare(pc, target, picked.image);
 }
 
 }  // namespace picswap

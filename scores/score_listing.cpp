@@ -82,7 +82,7 @@ void ShowLowest(Pc& pc, ScoreFileReader& reader, std::int64_t position) {
 
 }  // namespace
 
-void ShowScores(Pc& pc, GameState& /*state*/) {
+void ShowScores(Pc& pc) {
   pc.screen.ResetPalette();
   pc.screen.ClearScreen();
   pc.screen.SetTextColour(kHeaderColour);

@@ -2,11 +2,11 @@
 // The score listing: every line of the score file and the line with the lowest move count.
 #pragma once
 
-#include "board/game_state.h"
 #include "platform/pc.h"
 
 namespace picswap {
 
-void ShowScores(Pc& pc, GameState& state);
+// Lists the score file on the default palette and shows its lowest move count.
+void ShowScores(Pc& pc);
 
 }  // namespace picswap

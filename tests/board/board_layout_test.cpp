@@ -10,7 +10,8 @@ namespace picswap::testing {
 namespace {
 
 TEST(SnapToSquare, MapsCoordinatesToTheirSquaresCorner) {
-  const std::pair<int, int> cases[] = {{22, 20}, {39, 20}, {40, 40}, {175, 160}, {290, 280}, {20, 20}};
+  const std::pair<int, int> cases[] = {{22, 20},   {39, 20},   {40, 40},
+                                       {175, 160}, {290, 280}, {20, 20}};
   for (const auto& [v, corner] : cases) {
     EXPECT_EQ(SnapToSquare(static_cast<std::int16_t>(v)), corner) << "v = " << v;
   }
@@ -23,7 +24,8 @@ TEST_F(BoardLayout, GridLinesAreBlackAndUnbrokenInsideTheBoardOnly) {
   DrawGrid(pc);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      const bool inBoard = x >= kBoardLeft && x <= kBoardRight && y >= kBoardTop && y <= kBoardBottom;
+      const bool inBoard =
+          x >= kBoardLeft && x <= kBoardRight && y >= kBoardTop && y <= kBoardBottom;
       const bool onLine = inBoard && (x % kSquarePitch == 0 || y % kSquarePitch == 0);
       ASSERT_EQ(pc.video.Pixel(x, y), onLine ? 0 : 77) << x << "," << y;
     }
@@ -52,33 +54,34 @@ TEST_F(BoardLayout, SolvedTestSeesAnExchangeUnlessTheSamplesShareAColour) {
 
   const Point a{20, 20};
   const Point b{280, 160};
-  GetSquare(pc, a, state.pickedImage);
-  GetSquare(pc, b, state.targetImage);
-  PutSquare(pc, a, state.targetImage);
-  PutSquare(pc, b, state.pickedImage);
+  const SquareImage aImage = GetSquare(pc, a);
+  const SquareImage bImage = GetSquare(pc, b);
+  PutSquare(pc, a, bImage);
+  PutSquare(pc, b, aImage);
   EXPECT_FALSE(BoardIsSolved(pc, state));
-  PutSquare(pc, a, state.pickedImage);
-  PutSquare(pc, b, state.targetImage);
+  PutSquare(pc, a, aImage);
+  PutSquare(pc, b, bImage);
   EXPECT_TRUE(BoardIsSolved(pc, state));
 
   // Two squares whose sample pixels have one colour are interchangeable for the test.
   pc.video.Pixel(42, 22) = 5;
   BuildSampleTable(pc, state);
-  GetSquare(pc, {20, 100}, state.pickedImage);  // square 5, sample colour 5
-  GetSquare(pc, {40, 20}, state.targetImage);   // square 9, sample now colour 5 too
-  PutSquare(pc, {20, 100}, state.targetImage);
-  PutSquare(pc, {40, 20}, state.pickedImage);
+  const SquareImage fifth = GetSquare(pc, {20, 100});  // square 5, sample colour 5
+  const SquareImage ninth = GetSquare(pc, {40, 20});   // square 9, sample now colour 5 too
+  PutSquare(pc, {20, 100}, ninth);
+  PutSquare(pc, {40, 20}, fifth);
   EXPECT_TRUE(BoardIsSolved(pc, state));
 }
 
 TEST_F(BoardLayout, SquareBlockOfTheLastSquareTakesTheFrameLines) {
   PaintNumberedSquares();
   DrawGrid(pc);
-  GetSquare(pc, {280, 160}, state.pickedImage);
-  EXPECT_EQ(state.pickedImage[0] | state.pickedImage[1] << 8, 168);
-  EXPECT_EQ(state.pickedImage[2] | state.pickedImage[3] << 8, 21);
+  const SquareImage image = GetSquare(pc, {280, 160});
+  EXPECT_EQ(image.size(), 4u + 21 * 21);
+  EXPECT_EQ(image[0] | image[1] << 8, 168);
+  EXPECT_EQ(image[2] | image[3] << 8, 21);
   // The block's last pixel is (300, 180), on the frame.
-  EXPECT_EQ(state.pickedImage[4 + 21 * 21 - 1], 0);
+  EXPECT_EQ(image[4 + 21 * 21 - 1], 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class Scramble : public BoardFixture {
     DrawGrid(pc);
     BuildSampleTable(pc, state);
     pc.random.SeedRandom(seed);
-    ScrambleBoard(pc, state);
+    ScrambleBoard(pc);
   }
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The completion of a solved puzzle: fanfare, texts, name entry, score line, solved picture.
+#include "scores/completion.h"
+
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
 #include "platform/run_time_error.h"
-#include "scores/completion.h"
 #include "scores/score_file.h"
 #include "scores/score_listing.h"
 #include "scores_screen_fixture.h"
@@ -114,7 +115,7 @@ TEST_F(Completion, WithTwoSpellingsOfTheScoreFileTheNewLineIsListed) {
   Press(Key('k'));
   CompletePuzzle(pc, state);
   Press(Key('k'));  // the key that closes the listing
-  ShowScores(pc, state);
+  ShowScores(pc);
   std::string annLine = ScoreLineBytes("RIREZ", "Ann", 57);
   annLine.erase(annLine.find_last_not_of(" \r\n") + 1);
   EXPECT_EQ(Text(2), annLine);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The score listing on the screen: the lines in their colours, the pauses, the lowest score, and
 // files of every shape and size.
+#include "scores/score_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "platform/run_time_error.h"
 #include "scores/score_file.h"
-#include "scores/score_listing.h"
 #include "scores_screen_fixture.h"
 
 namespace picswap::testing {
@@ -38,7 +39,7 @@ class ScoreListing : public ScoresScreen {
     for (int n = 0; n < keys; ++n) {
       Press(Key('k'));
     }
-    ShowScores(pc, state);
+    ShowScores(pc);
   }
 
   void ExpectRow(int row, const std::string& text, int colour) {
@@ -89,8 +90,8 @@ TEST_F(ScoreListing, ALongNameKeepsItsCountAndABlankLineNeverCounts) {
   // Names of 14 and 30 characters put the count past the 39 shown characters; it still counts.
   const std::string fourteen = "ABCDEFGHIJKLMN";
   const std::string thirty = "Somebody with a very long name";
-  List(Line(fourteen, 40) + "\r\n" + Line(thirty, 35) + Line("Ann", 36) +
-       Line("Big", 32767) + Line("X", 10).substr(0, 14) + "99999999999999999999\r\n");
+  List(Line(fourteen, 40) + "\r\n" + Line(thirty, 35) + Line("Ann", 36) + Line("Big", 32767) +
+       Line("X", 10).substr(0, 14) + "99999999999999999999\r\n");
   ExpectRow(2, Shown(fourteen, 40), 11);
   ExpectRow(3, "", 0);
   ExpectRow(4, Shown(thirty, 35), 11);
@@ -151,8 +152,9 @@ TEST_F(ScoreListing, AFileBeyond32KBListsToItsEnd) {
 }
 
 TEST_F(ScoreListing, ControlCharactersInANameShowAsGlyphs) {
-  List(std::string("RIREZ         \x07\x08\x09\x0B\x0C\x1B\x1C\x1F" "Z\r\n") + Line("A", 1) +
-       Line("B", 2));
+  List(std::string("RIREZ         \x07\x08\x09\x0B\x0C\x1B\x1C\x1F"
+                   "Z\r\n") +
+       Line("A", 1) + Line("B", 2));
   for (int column = 15; column <= 22; ++column) {
     EXPECT_EQ(Cell(2, column).colour, 11) << column;
   }
@@ -165,7 +167,8 @@ TEST_F(ScoreListing, BadBytesListWithoutFailing) {
   // A megabyte line without a CR, NULs, a lone LF (shown as its glyph, read back here as '?'),
   // and a count far beyond 16 bits.
   List("RIREZ  " + std::string(2'000'000, 'm') + " 12\r\nRIREZ" + std::string("\0\0", 2) +
-       "  Ann\n  -99999999999\r\n\x1A" "never listed 1\r\n");
+       "  Ann\n  -99999999999\r\n\x1A"
+       "never listed 1\r\n");
   ExpectRow(2, "RIREZ  " + std::string(32, 'm'), 11);
   ExpectLowestBlock(4, "RIREZ  Ann?  -99999999999");
   ExpectRow(9, kEnd, 14);
@@ -184,7 +187,7 @@ TEST_F(ScoreListing, BadBytesListWithoutFailing) {
 
 TEST_F(ScoreListing, AMissingFileIsARunTimeError) {
   try {
-    ShowScores(pc, state);
+    ShowScores(pc);
     ADD_FAILURE() << "no failure";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.Number(), ErrorNumber::FileNotFound);
