@@ -5,7 +5,7 @@
 namespace picswap {
 
 void ErrorScreen(Pc& pc) {
-  pc.screen.SetScreenMode(0);
+  pc.screen.SetScreenMode(ScreenMode::Text);
   pc.screen.ClearScreen();
   for (const char* line :
        {"ERROR FOUND", "ALL FILES IN SAME DIRECTORY?", "VGA CARD AND MONITOR?", "", "PRESS A KEY"}) {

@@ -3,12 +3,13 @@
 #include "app/leave_prompt.h"
 
 #include "app/end_screen.h"
+#include "platform/colours.h"
 
 namespace picswap {
 
 void LeavePrompt(Pc& pc) {
   pc.sound.PlayTone(1000, 8);
-  pc.screen.SetTextColour(15);
+  pc.screen.SetTextColour(colour::kWhite);
   pc.screen.SetCursor(12, 1);
   pc.screen.PrintString(" DO YOU WISH TO LEAVE PROGRAM (Y/N) ", Separator::LineEnd);
   pc.keyboard.Flush();

@@ -40,7 +40,7 @@ void StartUp(Pc& pc, GameState& state) {
   AllocateBoardBuffers(state);
   CreateScoreFile(pc.files);
   pc.screen.ClearScreen();
-  pc.screen.SetScreenMode(13);
+  pc.screen.SetScreenMode(ScreenMode::Graphics);
   LoadPalette(pc, state.paletteTable, "tit.pal");
   SetColourRegisters(pc, state.paletteTable);
   LoadPicture(pc, "TIT.grh");

@@ -2,6 +2,8 @@
 // The title and instruction screen shown at the menu.
 #include "app/title_screen.h"
 
+#include "platform/colours.h"
+
 namespace picswap {
 
 namespace {
@@ -15,25 +17,25 @@ void TitleScreen(Pc& pc, GameState& state) {
   screen.ResetPalette();
   state.moveCount = 0;
   screen.SetCursor(1, 1);
-  screen.SetTextColour(1);
+  screen.SetTextColour(colour::kBlue);
   PrintLine(pc, kTitleLine1);
   PrintLine(pc, kTitleLine2);
   PrintLine(pc, "");
-  screen.SetTextColour(2);
+  screen.SetTextColour(colour::kGreen);
   PrintLine(pc, "   USE LEFT BUTTON TO SWAP SQUARES");
-  screen.SetTextColour(3);
+  screen.SetTextColour(colour::kCyan);
   PrintLine(pc, "");
   PrintLine(pc, "  USE [C] TO CHEAT  [S] FOR  SCORES");
-  screen.SetTextColour(4);
+  screen.SetTextColour(colour::kRed);
   PrintLine(pc, "");
   PrintLine(pc, "     RIGHT BUTTON TO EXIT PUZZLE");
-  screen.SetTextColour(5);
+  screen.SetTextColour(colour::kMagenta);
   screen.SetCursor(17, 1);
   PrintLine(pc, "           PRESS ANY KEY ");
-  screen.SetTextColour(11);
+  screen.SetTextColour(colour::kLightCyan);
   PrintLine(pc, "");
   PrintLine(pc, "        PRESS ESCAPE TO EXIT");
-  screen.SetTextColour(6);
+  screen.SetTextColour(colour::kBrown);
   screen.SetCursor(23, 1);
   PrintLine(pc, " QUENTARIBOL, ORVANDELHOLM SOFTWARE");
   // Row 24 is the last row of the text window until the first score listing: a line end here

@@ -80,7 +80,7 @@ int FuzzNameEntry(const std::uint8_t* data, std::size_t size) {
   // The name entry on the screen, where the completion asks for it.
   testing::FakeHost host;
   Pc pc{host, DataFiles("/nonexistent")};
-  pc.screen.SetScreenMode(13);
+  pc.screen.SetScreenMode(ScreenMode::Graphics);
   pc.screen.SetTextColour(250);
   pc.screen.SetCursor(10, 4);
   std::size_t next = 0;

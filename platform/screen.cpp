@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/colours.h"
 #include "platform/default_palette.h"
 #include "platform/font.h"
 #include "platform/run_time_error.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kCellSize = 8;
 constexpr int kGraphicsColumns = kScreenWidth / kCellSize;  // 40
-constexpr int kGraphicsTextColour = 15;
-constexpr int kTextModeColour = 7;
+constexpr int kGraphicsTextColour = colour::kWhite;
+constexpr int kTextModeColour = colour::kLightGrey;
 constexpr int kStartWindowBottom = 24;
 constexpr TextCell kBlankCell{' ', kTextModeColour};
 
@@ -31,11 +32,10 @@ int Screen::LineWidth() const {
   return video_.mode == ScreenMode::Graphics ? kGraphicsColumns : video_.textColumns;
 }
 
-void Screen::SetScreenMode(int mode) {
-  if (mode != 0 && mode != 13) {
+void Screen::SetScreenMode(ScreenMode wanted) {
+  if (wanted != ScreenMode::Text && wanted != ScreenMode::Graphics) {
     IllegalFunctionCall();
   }
-  const ScreenMode wanted = mode == 13 ? ScreenMode::Graphics : ScreenMode::Text;
   // Asking for the mode already set keeps the screen as it is; on the start-up text screen this
   // keeps its width.
   if (wanted == video_.mode) {

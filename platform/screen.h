@@ -19,8 +19,8 @@ class Screen {
   // Told after every switch of the screen mode, which is where a host opens its display.
   void SetModeListener(std::function<void()> listener) { modeListener_ = std::move(listener); }
 
-  // Mode 13 (320 x 200, 256 colours) or mode 0 (text). Anything else fails with error 5.
-  void SetScreenMode(int mode);
+  // The 256-colour mode or the text mode. A value of neither fails with error 5.
+  void SetScreenMode(ScreenMode mode);
   void ClearScreen();
   // Mode 13 only; 0-255, else error 5.
   void SetTextColour(int colour);

@@ -37,9 +37,10 @@ struct TextCell {
   std::uint8_t attribute = 0x07;
 };
 
+// The two screen modes by their numbers on the PC.
 enum class ScreenMode {
-  Text,      // mode 0: the character-cell text screen (the start-up screen, or the error screen)
-  Graphics,  // mode 13: 320 x 200 pixels of 256 colours
+  Text = 0,       // the character-cell text screen (the start-up screen, or the error screen)
+  Graphics = 13,  // 320 x 200 pixels of 256 colours
 };
 
 struct VideoState {

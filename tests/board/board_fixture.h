@@ -15,7 +15,7 @@ class BoardFixture : public ::testing::Test {
  protected:
   BoardFixture() {
     AllocateBoardBuffers(state);
-    pc.screen.SetScreenMode(13);
+    pc.screen.SetScreenMode(ScreenMode::Graphics);
   }
 
   // Gives square (c, r) its own colour (1 + 8c + r) and a diagonal stripe of colour 200, so its

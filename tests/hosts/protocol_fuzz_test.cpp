@@ -134,7 +134,7 @@ TEST(ProtocolFuzz, TheHostAnswersEveryLineOnceWhileAProgramRuns) {
   ScriptChannel channel(script);
   HeadlessHost host(channel, 0);
   Pc pc(host, DataFiles("."));
-  pc.screen.SetScreenMode(13);
+  pc.screen.SetScreenMode(ScreenMode::Graphics);
   try {
     for (int frame = 0;; ++frame) {
       // A program that draws now and then and reads the keys typed.

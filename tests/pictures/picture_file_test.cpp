@@ -20,7 +20,7 @@ constexpr int kScreenBytes = kScreenWidth * kScreenHeight;
 class PictureFileTest : public PicturesFixture {
  protected:
   PictureFileTest() {
-    pc.screen.SetScreenMode(13);
+    pc.screen.SetScreenMode(ScreenMode::Graphics);
     FillScreen(kBefore);
   }
 };
@@ -139,7 +139,7 @@ TEST_F(PictureFileTest, AnEndlessDeviceGivesOnlyTheBytesTheHeaderAsksFor) {
 }
 
 TEST_F(PictureFileTest, TheTextModeTakesThePixelsWithoutShowingThem) {
-  pc.screen.SetScreenMode(0);
+  pc.screen.SetScreenMode(ScreenMode::Text);
   FillScreen(kBefore);
   const auto before = pc.video.generation;
   dir.Write("TIT.grh", PictureFile(0xA000, 0, 3, "\x01\x02\x03"));

@@ -15,7 +15,7 @@ constexpr int kPaletteCases = 1500;
 
 class LoaderFuzzTest : public PicturesFixture {
  protected:
-  LoaderFuzzTest() { pc.screen.SetScreenMode(13); }
+  LoaderFuzzTest() { pc.screen.SetScreenMode(ScreenMode::Graphics); }
 
   std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');

@@ -9,7 +9,7 @@ namespace {
 
 class PuzzlePictureTest : public PicturesFixture {
  protected:
-  PuzzlePictureTest() { pc.screen.SetScreenMode(13); }
+  PuzzlePictureTest() { pc.screen.SetScreenMode(ScreenMode::Graphics); }
 };
 
 TEST_F(PuzzlePictureTest, LoadsPaletteAndPictureAndTakesTheBoardAsTheSolvedImage) {

@@ -323,7 +323,7 @@ TEST(GraphicsWithText, ABlockTakenOverPrintedTextCarriesTheTextAlong) {
   auto video = std::make_unique<VideoState>();
   Screen screen{*video};
   Graphics graphics{*video};
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   screen.SetTextColour(14);
   screen.SetCursor(1, 1);
   screen.PrintString("A", Separator::NoSeparator);

@@ -15,7 +15,7 @@ TEST(LineInputView, RestoresACellItsCursorCovered) {
   TempDataDir dir;
   FakeHost host;
   Pc pc(host, DataFiles(dir.Path()));
-  pc.screen.SetScreenMode(13);
+  pc.screen.SetScreenMode(ScreenMode::Graphics);
   pc.screen.SetTextColour(250);
   pc.screen.SetCursor(10, 4);
   pc.screen.PrintString("Q", Separator::NoSeparator);

@@ -65,7 +65,7 @@ std::string TextAt(const VideoState& video, int row, int column, int length) {
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest() {
-    screen.SetScreenMode(13);
+    screen.SetScreenMode(ScreenMode::Graphics);
     video.pixels.fill(kPicture);
   }
 
@@ -255,7 +255,7 @@ TEST_F(ScreenTest, EveryVisibleChangeBumpsTheGeneration) {
       {"reset palette", [&] { screen.ResetPalette(); }},
       {"palette entry", [&] { screen.SetPaletteEntry(3, 5); }},
       {"cursor", [&] { screen.XorCursor(Screen::CursorShape::Overwrite); }},
-      {"mode 0", [&] { screen.SetScreenMode(0); }},
+      {"mode 0", [&] { screen.SetScreenMode(ScreenMode::Text); }},
       {"text print", [&] { screen.PrintString("B", Separator::NoSeparator); }},
   };
   for (const auto& [name, change] : changes) {
@@ -417,7 +417,7 @@ TEST(ScreenModeTest, TheStartUpScreenIsAn80ColumnTextScreenThatMode0Keeps) {
   EXPECT_EQ(video.cells[0].code, ' ');
   EXPECT_EQ(video.cells[0].attribute, 0x07);
   screen.PrintString(std::string(79, 'x'), Separator::NoSeparator);
-  screen.SetScreenMode(0);  // already the text screen: kept as it is
+  screen.SetScreenMode(ScreenMode::Text);  // already the text screen: kept as it is
   EXPECT_EQ(video.textColumns, 80);
   EXPECT_EQ(screen.Column(), 80);
   screen.PrintString("yz", Separator::NoSeparator);  // does not fit in the one column left
@@ -445,7 +445,7 @@ TEST(ScreenModeTest, Mode13StartsBlackWithTheDefaultColoursAndAskingAgainChanges
   VideoState video;
   video.registers.fill(Rgb6{1, 2, 3});
   Screen screen(video);
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   EXPECT_EQ(video.mode, ScreenMode::Graphics);
   EXPECT_EQ(video.registers, DefaultPalette());
   EXPECT_EQ(screen.TextColour(), 15);
@@ -459,7 +459,7 @@ TEST(ScreenModeTest, Mode13StartsBlackWithTheDefaultColoursAndAskingAgainChanges
   screen.PrintString("keep", Separator::NoSeparator);
   screen.SetPaletteEntry(7, 0);
   const VideoState before = video;
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   EXPECT_EQ(video.pixels, before.pixels);
   EXPECT_EQ(video.registers, before.registers);
   EXPECT_EQ(video.generation, before.generation);
@@ -471,11 +471,11 @@ TEST(ScreenModeTest, Mode13StartsBlackWithTheDefaultColoursAndAskingAgainChanges
 TEST(ScreenModeTest, Mode0AfterMode13IsA40ColumnTextScreenInGreyOnBlack) {
   VideoState video;
   Screen screen(video);
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   screen.ResetTextWindow();
   screen.SetTextColour(250);
   screen.SetCursor(20, 20);
-  screen.SetScreenMode(0);
+  screen.SetScreenMode(ScreenMode::Text);
   EXPECT_EQ(video.mode, ScreenMode::Text);
   EXPECT_EQ(video.textColumns, 40);
   EXPECT_EQ(screen.LineWidth(), 40);
@@ -501,8 +501,8 @@ TEST(ScreenModeTest, Mode0AfterMode13IsA40ColumnTextScreenInGreyOnBlack) {
 TEST(ScreenModeTest, Mode0ScrollsItsCellsWithinTheWindow) {
   VideoState video;
   Screen screen(video);
-  screen.SetScreenMode(13);
-  screen.SetScreenMode(0);
+  screen.SetScreenMode(ScreenMode::Graphics);
+  screen.SetScreenMode(ScreenMode::Text);
   screen.SetCursor(1, 1);
   screen.PrintString("top", Separator::NoSeparator);
   screen.SetCursor(25, 1);
@@ -524,9 +524,9 @@ struct CallCase {
 };
 
 const CallCase kFailingCalls[] = {
-    {"Mode1", [](Screen& s) { s.SetScreenMode(1); }},
-    {"Mode12", [](Screen& s) { s.SetScreenMode(12); }},
-    {"ModeNegative", [](Screen& s) { s.SetScreenMode(-13); }},
+    {"Mode1", [](Screen& s) { s.SetScreenMode(static_cast<ScreenMode>(1)); }},
+    {"Mode12", [](Screen& s) { s.SetScreenMode(static_cast<ScreenMode>(12)); }},
+    {"ModeNegative", [](Screen& s) { s.SetScreenMode(static_cast<ScreenMode>(-13)); }},
     {"TextColour256", [](Screen& s) { s.SetTextColour(256); }},
     {"TextColourNegative", [](Screen& s) { s.SetTextColour(-1); }},
     {"CursorRow0", [](Screen& s) { s.SetCursor(0, 1); }},
@@ -553,7 +553,7 @@ class FailingCallTest : public ::testing::TestWithParam<CallCase> {};
 TEST_P(FailingCallTest, FailsWithIllegalFunctionCall) {
   VideoState video;
   Screen screen(video);
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   try {
     GetParam().call(screen);
     FAIL() << "no error";
@@ -568,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(InvalidArguments, FailingCallTest, ::testing::ValuesIn(
 TEST(ScreenLimitsTest, TheLimitsThemselvesAreAccepted) {
   VideoState video;
   Screen screen(video);
-  screen.SetScreenMode(13);
+  screen.SetScreenMode(ScreenMode::Graphics);
   EXPECT_NO_THROW(screen.SetTextColour(255));
   EXPECT_NO_THROW(screen.SetTextColour(0));
   EXPECT_NO_THROW(screen.SetCursor(25, 40));
@@ -578,7 +578,7 @@ TEST(ScreenLimitsTest, TheLimitsThemselvesAreAccepted) {
   EXPECT_NO_THROW(screen.SetCursor(25, 1));  // row 25 is always allowed
   EXPECT_NO_THROW(screen.SetPaletteEntry(255, 63 + 63 * 256 + 63 * 65536));
   EXPECT_NO_THROW(screen.SetPaletteEntry(0, 0));
-  EXPECT_NO_THROW(screen.SetScreenMode(0));
+  EXPECT_NO_THROW(screen.SetScreenMode(ScreenMode::Text));
 }
 
 // ---- Colour registers --------------------------------------------------------------------------

@@ -38,7 +38,7 @@ class ScoresScreen : public ::testing::Test {
     host.onPoll = [this](Pc&) { NextStep(); };
     pc.toneTimer.SetObserver(
         [this](std::int64_t, int divisor, int periods) { tones.push_back({divisor, periods}); });
-    pc.screen.SetScreenMode(13);
+    pc.screen.SetScreenMode(ScreenMode::Graphics);
   }
 
   // Keys typed one by one, each when the code waits with an empty buffer.

@@ -41,7 +41,7 @@ inline std::string EveryIndexPicture() {
 inline RgbImage GameFrameOfPuzzleFiles(const std::filesystem::path& directory) {
   FakeHost host;
   Pc pc(host, DataFiles(directory));
-  pc.screen.SetScreenMode(13);
+  pc.screen.SetScreenMode(ScreenMode::Graphics);
   PaletteTable table{};
   LoadPalette(pc, table, "RIREZ.pal");
   SetColourRegisters(pc, table);
