@@ -13,7 +13,10 @@ namespace picswap::fuzz {
 namespace {
 
 // A keystroke is a key for the type-ahead or the interrupt key, never both, never empty.
-void CheckStroke(const KeyStroke& stroke) { FUZZ_CHECK(!stroke.interrupt || stroke.key == Key{}); }
+void CheckStroke(const KeyStroke& stroke) {
+  FUZZ_CHECK(stroke.command == KeyCommand::Key ||
+             (stroke.command == KeyCommand::Interrupt && stroke.key == Key{}));
+}
 
 void CheckMilliseconds(std::int64_t milliseconds) {
   FUZZ_CHECK(milliseconds >= 0 && milliseconds <= kMaxRunMilliseconds);
@@ -73,8 +76,7 @@ int FuzzCommandParser(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(same == command);
   }
   // Key names alone: a name that is known gives one stroke.
-  KeyStroke stroke;
-  if (ParseKeyName(line, stroke)) FUZZ_CHECK(!stroke.interrupt || stroke.key == Key{});
+  if (const std::optional<KeyStroke> stroke = ParseKeyName(line)) CheckStroke(*stroke);
   return 0;
 }
 

@@ -71,14 +71,12 @@ void MouseDriver::DeviceMoved(int x, int y) { MoveTo(x, y); }
 
 void MouseDriver::SetDeviceButtons(int buttons) { buttons_ = buttons & 0xFFFF; }
 
-bool MouseDriver::TakeWarp(int& x, int& y) {
+std::optional<MouseUnits> MouseDriver::TakeWarp() {
   if (!warpPending_) {
-    return false;
+    return std::nullopt;
   }
   warpPending_ = false;
-  x = x_;
-  y = y_;
-  return true;
+  return MouseUnits{x_, y_};
 }
 
 void MouseDriver::MoveTo(int x, int y) {

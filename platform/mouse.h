@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/point.h"
 #include "platform/poll_point.h"
@@ -14,6 +15,13 @@ namespace picswap {
 // The mouse driver's coordinates: two units a pixel column across, one a pixel row down.
 inline constexpr int kMouseUnitsWide = 2 * kScreenWidth;
 inline constexpr int kMouseUnitsHigh = kScreenHeight;
+
+// A position in the mouse driver's coordinates.
+struct MouseUnits {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const MouseUnits&, const MouseUnits&) = default;
+};
 
 // Button bits of the button state.
 inline constexpr int kLeftButton = 1;
@@ -34,9 +42,9 @@ class MouseDriver {
   // Host side: the device moved to (x, y) in mouse coordinates; the driver clamps it to its range.
   void DeviceMoved(int x, int y);
   void SetDeviceButtons(int buttons);
-  // Where the driver wants the host's pointer put after a set position (function 4); false when
-  // nothing is to be moved. Clamping to the range never moves the host's pointer.
-  [[nodiscard]] bool TakeWarp(int& x, int& y);
+  // Where the driver wants the host's pointer put after a set position (function 4), once; none
+  // when nothing is to be moved. Clamping to the range never moves the host's pointer.
+  [[nodiscard]] std::optional<MouseUnits> TakeWarp();
 
   [[nodiscard]] bool PointerShown() const { return counter_ == 0; }
   [[nodiscard]] int X() const { return x_; }

@@ -71,12 +71,12 @@ std::optional<KeyStroke> FunctionKey(std::string_view name) {
 
 std::optional<KeyStroke> ModifiedLetter(std::string_view name) {
   if (EqualsIgnoringCase(name, "Ctrl+Break")) {
-    return KeyStroke{Key{}, true};
+    return KeyStroke(KeyCommand::Interrupt);
   }
   if (StartsWithIgnoringCase(name, "Ctrl+")) {
     if (const auto letter = SingleLetter(name.substr(5))) {
       if (*letter == 'C') {
-        return KeyStroke{Key{}, true};  // Ctrl+C is the interrupt key, like Ctrl+Break
+        return KeyStroke(KeyCommand::Interrupt);  // Ctrl+C is the interrupt key, like Ctrl+Break
       }
       return KeyStroke{Key(static_cast<char>(*letter - 'A' + 1))};
     }
@@ -140,11 +140,12 @@ ParseResult ParseTimed(const std::vector<std::string_view>& arguments) {
 }
 
 ParseResult ParseKey(const std::vector<std::string_view>& arguments) {
-  KeyStroke stroke;
-  if (arguments.size() != 1 || !ParseKeyName(arguments[0], stroke)) {
+  const std::optional<KeyStroke> stroke =
+      arguments.size() == 1 ? ParseKeyName(arguments[0]) : std::nullopt;
+  if (!stroke) {
     return Error("unknown key name");
   }
-  return Command(cmd::Key{std::move(stroke)});
+  return Command(cmd::Key{*stroke});
 }
 
 ParseResult ParseType(std::string_view text) {
@@ -233,29 +234,22 @@ ParseResult ParseBare(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
-bool ParseKeyName(std::string_view name, KeyStroke& stroke) {
+std::optional<KeyStroke> ParseKeyName(std::string_view name) {
   if (name.size() == 1) {
     if (!IsTypeable(static_cast<unsigned char>(name[0])) || name[0] == ' ') {
-      return false;
+      return std::nullopt;
     }
-    stroke = KeyStroke{Key(name[0])};
-    return true;
+    return KeyStroke{Key(name[0])};
   }
   for (const NamedKey& named : kNamedKeys) {
     if (EqualsIgnoringCase(name, named.name)) {
-      stroke = KeyStroke{named.scanCode != 0 ? ScanKey(named.scanCode) : Key(named.character)};
-      return true;
+      return KeyStroke{named.scanCode != 0 ? ScanKey(named.scanCode) : Key(named.character)};
     }
   }
-  if (auto key = FunctionKey(name)) {
-    stroke = std::move(*key);
-    return true;
+  if (auto stroke = FunctionKey(name)) {
+    return stroke;
   }
-  if (auto key = ModifiedLetter(name)) {
-    stroke = std::move(*key);
-    return true;
-  }
-  return false;
+  return ModifiedLetter(name);
 }
 
 ParseResult ParseCommand(std::string_view line) {

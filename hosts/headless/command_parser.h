@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "hosts/common/key_stroke.h"
 #include "platform/keyboard.h"
 
 namespace picswap {
@@ -18,14 +20,6 @@ inline constexpr std::size_t kMaxCommandLineLength = 4096;
 // The longest stretch of virtual time one run or settle may ask for: one hour.
 inline constexpr std::int64_t kMaxRunMilliseconds = 3'600'000;
 inline constexpr std::int64_t kDefaultSettleMilliseconds = 60'000;
-
-// One keystroke as the host delivers it: a key for the type-ahead, or the interrupt key
-// (Ctrl+Break, Ctrl+C), which never reaches the type-ahead.
-struct KeyStroke {
-  Key key;
-  bool interrupt = false;
-  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
-};
 
 // One type per command, holding what its line gave.
 namespace cmd {
@@ -118,7 +112,7 @@ using ParseResult = std::variant<Command, ParseError>;
 [[nodiscard]] ParseResult ParseCommand(std::string_view line);
 
 // The keystroke of a key name (a printable character, or a name such as Escape, F1, Ctrl+A,
-// Alt+X, Ctrl+Break); false for an unknown name.
-[[nodiscard]] bool ParseKeyName(std::string_view name, KeyStroke& stroke);
+// Alt+X, Ctrl+Break): a key for the type-ahead or the interrupt key; none for an unknown name.
+[[nodiscard]] std::optional<KeyStroke> ParseKeyName(std::string_view name);
 
 }  // namespace picswap

@@ -112,10 +112,8 @@ void HeadlessHost::ServeCommands() {
 void HeadlessHost::AdvanceTo(std::int64_t ns) {
   nowNs_ = ns;
   pc_->toneTimer.AdvanceTo(nowNs_);
-  int warpX = 0;
-  int warpY = 0;
   // The driver's position is the device's here: there is no host pointer to move.
-  (void)pc_->mouseDriver.TakeWarp(warpX, warpY);
+  (void)pc_->mouseDriver.TakeWarp();
   if (budget_ == Budget::Settle) {
     WatchForSettling();
   }
@@ -247,7 +245,7 @@ void HeadlessHost::Execute(const Command& command) {
 void HeadlessHost::TypeKeys(const std::vector<KeyStroke>& keys) {
   int dropped = 0;
   for (const KeyStroke& stroke : keys) {
-    if (stroke.interrupt) {
+    if (stroke.command == KeyCommand::Interrupt) {
       pc_->RequestBreak();
     } else if (!pc_->keyboard.Push(stroke.key)) {
       ++dropped;

@@ -71,8 +71,8 @@ constexpr std::array kCharacterKeys = {
     CharacterKeyEntry{SDLK_TAB, kTab},
 };
 
-KeyDown Command(KeyCommand command) { return KeyDown{command, Key{}}; }
-KeyDown Typed(Key key) { return KeyDown{KeyCommand::Key, std::move(key)}; }
+KeyStroke Command(KeyCommand command) { return KeyStroke(command); }
+KeyStroke Typed(Key key) { return KeyStroke(key); }
 
 bool IsLetter(SDL_Keycode keycode) { return keycode >= SDLK_a && keycode <= SDLK_z; }
 bool IsEnter(SDL_Keycode keycode) { return keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER; }
@@ -89,7 +89,7 @@ const ScanKeyEntry* Find(const std::array<ScanKeyEntry, N>& table, SDL_Keycode k
 
 // Ctrl with a letter gives the control codes 1-26; Ctrl+C is the interrupt key instead, and so
 // is Ctrl with Break (the Pause key).
-KeyDown TranslateWithCtrl(SDL_Keycode keycode) {
+KeyStroke TranslateWithCtrl(SDL_Keycode keycode) {
   if (keycode == SDLK_PAUSE) {
     return Command(KeyCommand::Interrupt);
   }
@@ -100,7 +100,7 @@ KeyDown TranslateWithCtrl(SDL_Keycode keycode) {
   return Command(KeyCommand::None);
 }
 
-KeyDown TranslateScanKey(SDL_Keycode keycode, bool ctrl, bool numLock) {
+KeyStroke TranslateScanKey(SDL_Keycode keycode, bool ctrl, bool numLock) {
   const ScanKeyEntry* entry = Find(kScanKeys, keycode);
   if (entry == nullptr && !numLock) {
     entry = Find(kKeypadScanKeys, keycode);
@@ -113,7 +113,7 @@ KeyDown TranslateScanKey(SDL_Keycode keycode, bool ctrl, bool numLock) {
 
 }  // namespace
 
-KeyDown TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
+KeyStroke TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   // AltGr types characters on many layouts; it is reported as Mode, or as Ctrl with Alt.
   const bool alt = (modifiers & KMOD_ALT) != 0 && (modifiers & KMOD_MODE) == 0 && !ctrl;
@@ -125,7 +125,7 @@ KeyDown TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers) {
     return Command(KeyCommand::Screenshot);
   }
   if (ctrl && (modifiers & KMOD_ALT) == 0) {
-    const KeyDown withCtrl = TranslateWithCtrl(keycode);
+    const KeyStroke withCtrl = TranslateWithCtrl(keycode);
     if (withCtrl.command != KeyCommand::None) {
       return withCtrl;
     }

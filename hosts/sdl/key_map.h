@@ -8,25 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/key_stroke.h"
 #include "platform/keyboard.h"
 
 namespace picswap {
 
-enum class KeyCommand {
-  None,              // nothing for the program: the character, if any, comes as text input
-  Key,               // a key for the type-ahead
-  Interrupt,         // Ctrl+C or Ctrl+Break: the program's interrupt key
-  ToggleFullScreen,  // Alt+Enter: the window's own, never seen by the program
-  Screenshot,        // PrintScreen or Ctrl+F5: the window's own, never seen by the program
-};
-
-struct KeyDown {
-  KeyCommand command = KeyCommand::None;
-  Key key;
-};
-
 // A key pressed (or repeated): keycode and modifier bits (SDL_Keymod) as SDL reports them.
-[[nodiscard]] KeyDown TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers);
+[[nodiscard]] KeyStroke TranslateKeyDown(SDL_Keycode keycode, std::uint16_t modifiers);
 
 // Typed text: one key for each byte of a printable character (32-126); other bytes are dropped.
 [[nodiscard]] std::vector<Key> TranslateText(std::string_view text);

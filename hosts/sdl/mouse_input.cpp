@@ -127,9 +127,8 @@ void MouseInput::SendButtons() {
 }
 
 void MouseInput::ApplyWarp() {
-  int x = 0;
-  int y = 0;
-  if (driver_ == nullptr || !driver_->TakeWarp(x, y)) {
+  const std::optional<MouseUnits> warp = driver_ != nullptr ? driver_->TakeWarp() : std::nullopt;
+  if (!warp) {
     return;
   }
   // The host pointer is moved only while it is over the focused window: never pulled in from
@@ -137,7 +136,7 @@ void MouseInput::ApplyWarp() {
   if (bridge_.Replaying() || !focused_ || SDL_GetMouseFocus() != display_->Window()) {
     return;
   }
-  const WindowPoint point = WindowFromMouse(display_->PictureInWindow(), MouseUnits{x, y});
+  const WindowPoint point = WindowFromMouse(display_->PictureInWindow(), *warp);
   int hostX = 0;
   int hostY = 0;
   SDL_GetMouseState(&hostX, &hostY);

@@ -3,7 +3,7 @@
 // window point and back, and the integer upscale that keeps the pixels sharp.
 #pragma once
 
-#include "platform/mouse.h"  // kMouseUnitsWide, kMouseUnitsHigh: the driver's units over the display
+#include "platform/mouse.h"  // MouseUnits: the driver's units over the display
 
 namespace picswap {
 
@@ -36,12 +36,6 @@ inline constexpr PictureShape kSquarePixelShape{8, 5};
 [[nodiscard]] PictureRect FitPicture(int windowWidth, int windowHeight, PictureShape shape);
 
 [[nodiscard]] bool Contains(const PictureRect& rect, int x, int y);
-
-struct MouseUnits {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const MouseUnits&, const MouseUnits&) = default;
-};
 
 // The mouse units under a window point; a point beside the picture gives the nearest edge.
 [[nodiscard]] MouseUnits MouseFromWindow(const PictureRect& rect, int windowX, int windowY);

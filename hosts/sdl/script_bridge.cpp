@@ -87,7 +87,7 @@ void ScriptBridge::Quit() {
 }
 
 void ScriptBridge::ScriptKey(const KeyStroke& stroke) {
-  if (stroke.interrupt) {
+  if (stroke.command == KeyCommand::Interrupt) {
     Interrupt();
   } else {
     Key(stroke.key);

@@ -45,8 +45,7 @@ std::optional<std::string> ProtocolKeyName(const Key& key) {
   // The names are looked up through the parser itself, so that a name always means its key.
   static const std::vector<std::string> names = KeyNames();
   for (const std::string& name : names) {
-    KeyStroke stroke;
-    if (ParseKeyName(name, stroke) && !stroke.interrupt && stroke.key == key) {
+    if (ParseKeyName(name) == KeyStroke(key)) {
       return name;
     }
   }

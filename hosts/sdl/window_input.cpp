@@ -160,7 +160,7 @@ void WindowInput::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void WindowInput::HandleKeyDown(const SDL_KeyboardEvent& event) {
   swallowText_ = false;
-  const KeyDown down = TranslateKeyDown(event.keysym.sym, event.keysym.mod);
+  const KeyStroke down = TranslateKeyDown(event.keysym.sym, event.keysym.mod);
   switch (down.command) {
     case KeyCommand::None:
       return;

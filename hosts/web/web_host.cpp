@@ -185,16 +185,14 @@ void WebHost::HandleEvent(const web::PageEvent& event) {
       break;
   }
   // The page cannot move the player's pointer: a warp of the driver only moves the drawn one.
-  int x = 0;
-  int y = 0;
-  (void)pc_->mouseDriver.TakeWarp(x, y);
+  (void)pc_->mouseDriver.TakeWarp();
 }
 
 void WebHost::HandleKey(const web::PageEvent& event) {
   const std::string_view name(event.key);
   const std::uint16_t modifiers = SdlModifiers(event.modifiers);
   if (const auto keycode = KeycodeOfDomKey(name)) {
-    const KeyDown down = TranslateKeyDown(*keycode, modifiers);
+    const KeyStroke down = TranslateKeyDown(*keycode, modifiers);
     if (down.command == KeyCommand::Key) {
       (void)pc_->keyboard.Push(down.key);
       return;

@@ -23,7 +23,7 @@ std::vector<KeyStroke> Keys(std::initializer_list<Key> keys) {
   return strokes;
 }
 
-const KeyStroke kInterrupt{Key{}, true};
+const KeyStroke kInterrupt(KeyCommand::Interrupt);
 
 TEST(CommandParser, GoodLinesMeanWhatTheySay) {
   const std::vector<GoodLine> table = {

@@ -121,8 +121,8 @@ TEST(ProtocolFuzz, TheHostAnswersEveryLineOnceWhileAProgramRuns) {
       const bool writes =
           std::holds_alternative<cmd::Png>(*command) || std::holds_alternative<cmd::Dump>(*command);
       const auto* key = std::get_if<cmd::Key>(command);
-      const bool ends =
-          std::holds_alternative<cmd::Quit>(*command) || (key != nullptr && key->stroke.interrupt);
+      const bool ends = std::holds_alternative<cmd::Quit>(*command) ||
+                        (key != nullptr && key->stroke.command == KeyCommand::Interrupt);
       const auto* run = std::get_if<cmd::Run>(command);
       const auto* settle = std::get_if<cmd::Settle>(command);
       const bool runsLong = (run != nullptr && run->milliseconds > 200) ||

@@ -130,21 +130,15 @@ TEST_F(MouseTest, AtStartUpThePointerIsHiddenAndConfinedToTheBoardAfterTheRange)
   EXPECT_EQ(driver.X(), 45);
   EXPECT_TRUE(driver.PointerShown());
 
-  int warpX = 0;
-  int warpY = 0;
-  ASSERT_TRUE(driver.TakeWarp(warpX, warpY));
-  EXPECT_EQ(warpX, 45);
-  EXPECT_EQ(warpY, 25);
-  EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << "a warp is taken once";
+  EXPECT_EQ(driver.TakeWarp(), (MouseUnits{45, 25}));
+  EXPECT_EQ(driver.TakeWarp(), std::nullopt) << "a warp is taken once";
 }
 
 // Wherever the device goes, the hot spot stays within pixels (22, 25)-(290, 175); a device that
 // went past the range stays where it is: only a set position moves the host's pointer.
 TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
   mouse.MouseRange(45, 25, 580, 175);
-  int warpX = 0;
-  int warpY = 0;
-  (void)driver.TakeWarp(warpX, warpY);
+  (void)driver.TakeWarp();
   const struct {
     int deviceX, deviceY, mouseX, mouseY;
   } cases[] = {
@@ -155,7 +149,7 @@ TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
     driver.DeviceMoved(each.deviceX, each.deviceY);
     EXPECT_EQ(driver.X(), each.mouseX) << each.deviceX << "," << each.deviceY;
     EXPECT_EQ(driver.Y(), each.mouseY) << each.deviceX << "," << each.deviceY;
-    EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << each.deviceX << "," << each.deviceY;
+    EXPECT_EQ(driver.TakeWarp(), std::nullopt) << each.deviceX << "," << each.deviceY;
     const auto [x, y] = mouse.MousePosition();
     EXPECT_GE(x, 22);
     EXPECT_LE(x, 290);
@@ -166,9 +160,7 @@ TEST_F(MouseTest, TheDeviceIsHeldInTheRange) {
 
 TEST_F(MouseTest, RangeLimitsComeInEitherOrderAndPullThePositionInside) {
   driver.DeviceMoved(10, 190);
-  int warpX = 0;
-  int warpY = 0;
-  (void)driver.TakeWarp(warpX, warpY);
+  (void)driver.TakeWarp();
 
   mouse.MouseRange(580, 175, 45, 25);  // each pair reversed
   EXPECT_EQ(driver.RangeLeft(), 45);
@@ -177,7 +169,7 @@ TEST_F(MouseTest, RangeLimitsComeInEitherOrderAndPullThePositionInside) {
   EXPECT_EQ(driver.RangeBottom(), 175);
   EXPECT_EQ(driver.X(), 45);
   EXPECT_EQ(driver.Y(), 175);
-  EXPECT_FALSE(driver.TakeWarp(warpX, warpY)) << "a new range leaves the host's pointer alone";
+  EXPECT_EQ(driver.TakeWarp(), std::nullopt) << "a new range leaves the host's pointer alone";
 
   // The end screen's range, the whole screen again.
   mouse.MouseRange(0, 0, 640, 200);

@@ -84,7 +84,7 @@ class KeyDownTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyDownTable, GivesThePcKeyOrCommand) {
   const KeyCase& c = GetParam();
-  const KeyDown down = TranslateKeyDown(c.keycode, c.modifiers);
+  const KeyStroke down = TranslateKeyDown(c.keycode, c.modifiers);
   EXPECT_EQ(down.command, c.command);
   EXPECT_EQ(down.key, c.key);
 }
