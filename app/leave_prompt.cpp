@@ -13,7 +13,7 @@ void LeavePrompt(Pc& pc) {
   pc.screen.SetCursor(12, 1);
   pc.screen.PrintString(" DO YOU WISH TO LEAVE PROGRAM (Y/N) ", Separator::LineEnd);
   pc.keyboard.Flush();
-  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
+  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey(AwaitedInput::YesNo));
   if (answer == 'Y') {
     EndScreen(pc);
   }

@@ -46,7 +46,7 @@ void MenuLoop(Pc& pc, GameState& state) {
     TitleScreen(pc, state);
     MenuNext next = MenuNext::KeyEntry;
     while (next == MenuNext::KeyEntry) {
-      const char menuKey = pc.keyboard.WaitKey();
+      const char menuKey = pc.keyboard.WaitKey(AwaitedInput::MenuKey);
       next = HandleMenuKey(pc, state, menuKey);
     }
   }

@@ -15,7 +15,7 @@ ExitAnswer ExitPrompt(Pc& pc, GameState& state) {
   pc.screen.SetTextColour(kPromptColour);
   pc.screen.PrintString("     EXIT (Y/N)", Separator::LineEnd);
   pc.keyboard.Flush();
-  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey());
+  const char answer = Keyboard::UpperCase(pc.keyboard.WaitKey(AwaitedInput::YesNo));
   if (answer == 'Y') {
     // The pointer stays hidden: the title screen shows none, and the next puzzle shows it again.
     pc.screen.ClearScreen();

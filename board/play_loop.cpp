@@ -79,6 +79,7 @@ PuzzleEnd StartPuzzle(Pc& pc, GameState& state) {
 }
 
 PuzzleEnd PlayLoop(Pc& pc, GameState& state) {
+  const AwaitingInput awaiting(pc.keyboard, AwaitedInput::Board);
   for (;;) {
     // The re-entry point: keys typed during a move or a prompt are dropped, and a button still
     // held from it must be let go first.

@@ -14,6 +14,7 @@ inline void WaitForButtonsUp(Pc& pc) {
 
 // Polls the buttons, then the keyboard, until a button is down or a key came; a key is used up.
 inline void WaitForKeyOrButton(Pc& pc) {
+  const AwaitingInput awaiting(pc.keyboard, AwaitedInput::KeyOrButton);
   for (;;) {
     const std::int16_t buttons = pc.mouse.MouseButtons();
     const bool keyCame = pc.keyboard.PollKey().has_value();

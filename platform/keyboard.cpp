@@ -42,7 +42,8 @@ std::optional<Key> Keyboard::PollKey() {
   return key;
 }
 
-char Keyboard::WaitKey() {
+char Keyboard::WaitKey(AwaitedInput awaited) {
+  const AwaitingInput awaiting(*this, awaited);
   for (;;) {
     if (const std::optional<Key> key = PollKey()) {
       // Only the character: a key without a character code reads as code 0, its scan code lost.
@@ -62,6 +63,7 @@ void Keyboard::Flush() {
 }
 
 void Keyboard::WaitForKeyPress() {
+  const AwaitingInput awaiting(*this, AwaitedInput::AnyKey);
   while (!PollKey()) {
   }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/awaited_input.h"
 #include "platform/poll_point.h"
 
 namespace picswap {
@@ -50,12 +51,15 @@ class Keyboard {
 
   // The next key, removed from the buffer, or none at once when none is waiting.
   [[nodiscard]] std::optional<Key> PollKey();
-  // Waits for a key and returns its character code; a key without one gives 0.
-  [[nodiscard]] char WaitKey();
+  // Waits for a key and returns its character code; a key without one gives 0. awaited says what
+  // the key answers, for the host (a menu key, a yes or no).
+  [[nodiscard]] char WaitKey(AwaitedInput awaited = AwaitedInput::AnyKey);
   // Only a-z become A-Z.
   [[nodiscard]] static char UpperCase(char character);
   // The two idioms of the program: read keys until none is left; poll until a key comes.
   void Flush();
+  // What the program waits for now; Nothing between its waits.
+  [[nodiscard]] AwaitedInput Awaited() const { return awaited_; }
   void WaitForKeyPress();
 
   // Host side: a key typed. Returns false when the buffer was full and the key was dropped.
@@ -64,8 +68,27 @@ class Keyboard {
   void Clear() { typeAhead_.clear(); }
 
  private:
+  friend class AwaitingInput;
+
   PollPoint& poll_;
   std::deque<Key> typeAhead_;
+  AwaitedInput awaited_ = AwaitedInput::Nothing;
+};
+
+// Says what the program waits for while it lives, and gives back what it waited for before.
+class AwaitingInput {
+ public:
+  AwaitingInput(Keyboard& keyboard, AwaitedInput awaited)
+      : keyboard_(keyboard), before_(keyboard.awaited_) {
+    keyboard_.awaited_ = awaited;
+  }
+  ~AwaitingInput() { keyboard_.awaited_ = before_; }
+  AwaitingInput(const AwaitingInput&) = delete;
+  AwaitingInput& operator=(const AwaitingInput&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  AwaitedInput before_;
 };
 
 }  // namespace picswap

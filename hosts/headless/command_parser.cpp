@@ -283,6 +283,7 @@ ParseResult ParseCommand(std::string_view line) {
   if (word == "text") return ParseTextRow(arguments);
   if (word == "cell") return ParseCell(arguments);
   if (word == "pointer") return ParseBare<cmd::Pointer>(arguments);
+  if (word == "awaiting") return ParseBare<cmd::Awaiting>(arguments);
   if (word == "tones") return ParseBare<cmd::Tones>(arguments);
   if (word == "quit") return ParseBare<cmd::Quit>(arguments);
   if (word == "clock") return ParseClockCommand(arguments);

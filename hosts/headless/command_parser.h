@@ -72,6 +72,9 @@ struct Cell {  // cell ROW COL
 struct Pointer {  // pointer
   friend bool operator==(const Pointer&, const Pointer&) = default;
 };
+struct Awaiting {  // awaiting
+  friend bool operator==(const Awaiting&, const Awaiting&) = default;
+};
 struct Tones {  // tones
   friend bool operator==(const Tones&, const Tones&) = default;
 };
@@ -89,7 +92,7 @@ struct Clock {  // clock HH:MM:SS.cc: the time of day at the program's next cloc
 
 using Command = std::variant<cmd::Run, cmd::Settle, cmd::Key, cmd::Type, cmd::Move, cmd::Press,
                              cmd::Release, cmd::Png, cmd::Dump, cmd::Text, cmd::Cell, cmd::Pointer,
-                             cmd::Tones, cmd::Quit, cmd::Comment, cmd::Clock>;
+                             cmd::Awaiting, cmd::Tones, cmd::Quit, cmd::Comment, cmd::Clock>;
 
 // The visitor of a command: one callable for each command type, as in
 // std::visit(CommandVisitor{[](const cmd::Run&) {...}, ...}, command).

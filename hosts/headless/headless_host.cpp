@@ -219,6 +219,10 @@ void HeadlessHost::Execute(const Command& command) {
             ReportPointer();
             return Answer::Ok;
           },
+          [&](const cmd::Awaiting&) {
+            WriteData(AwaitedInputName(pc.keyboard.Awaited()));
+            return Answer::Ok;
+          },
           [&](const cmd::Tones&) {
             ReportTones();
             return Answer::Ok;

@@ -85,6 +85,42 @@ TEST_F(Flow, EndScreenCountsFifteenSecondsThenEndsOnAKey) {
   ExpectExit("key x", 0);
 }
 
+// What the program says it waits for, screen by screen, as a host that offers controls of its
+// own (the web page's on-screen keys) reads it.
+TEST_F(Flow, EachScreenSaysWhatItWaitsFor) {
+  struct Step {
+    const char* command;
+    const char* awaited;
+  };
+  const std::vector<Step> steps = {
+      {"settle", "any-key"},       // the title picture
+      {"key Space", "menu-key"},   // the menu
+      {"key Escape", "yes-no"},    // the leave prompt
+      {"key n", "menu-key"},       // declined: the menu again
+      {"key s", "any-key"},        // the score listing's last key
+      {"key Enter", "menu-key"},   // the title screen again
+      {"key Space", "board"},      // a puzzle
+      {"key c", "key-or-button"},  // the cheat view
+      {"key x", "board"},
+      {"key Escape", "yes-no"},  // the exit prompt
+      {"key n", "board"},        // declined: the puzzle again
+      {"key Escape", "yes-no"},
+      {"key y", "menu-key"},  // left: the menu
+      {"key Escape", "yes-no"},
+      {"key y", "nothing"},      // the end screen's count, which no key shortens
+      {"run 16000", "any-key"},  // its last key
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.command);
+    if (std::string(step.command).rfind("key ", 0) == 0) {
+      Key(std::string(step.command).substr(4));
+    } else {
+      Do(step.command);
+    }
+    EXPECT_EQ(Do("awaiting").front(), step.awaited);
+  }
+}
+
 class BeforeMidnight : public Flow {
  protected:
   BeforeMidnight() : Flow("23:59:56.00") {}
@@ -117,6 +153,7 @@ TEST_F(ErrorScreenFlow, MissingTitlePictureEndsOnTheErrorScreenAfterAKey) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("SCORE.DAT")));
   EXPECT_TRUE(std::filesystem::exists(dir.File("tit.pal")));
   EXPECT_EQ(std::filesystem::file_size(dir.File("tit.pal")), 0u);
+  EXPECT_EQ(Do("awaiting").front(), "any-key");
   ExpectExit("key a", 0);
 }
 

@@ -83,9 +83,11 @@ TEST_F(Puzzle, SolvedByClicksCompletesWithTheFanfareAndStoresTheScoreLine) {
   for (std::size_t i = tones.size() - 40; i < tones.size(); ++i) {
     EXPECT_EQ(tones[i].substr(tones[i].rfind(' ') + 1), "16") << tones[i];
   }
+  EXPECT_EQ(Do("awaiting").front(), "key-or-button");
   // A click starts the name entry.
   ClickPixel(150, 100);
   Do("settle");
+  EXPECT_EQ(Do("awaiting").front(), "line");
   // Columns 1-3 and 38-40 lie over the picture's frame; the texts start at column 4.
   const std::string moves = "Number of moves:  " + std::to_string(picks) + " ";
   EXPECT_EQ(Row(4).substr(3, moves.size()), moves);
@@ -100,6 +102,7 @@ TEST_F(Puzzle, SolvedByClicksCompletesWithTheFanfareAndStoresTheScoreLine) {
   Key("Home");
   Key("End");
   Key("Enter");
+  EXPECT_EQ(Do("awaiting").front(), "key-or-button");
   Key("Enter");
   const std::string line = "RIREZ" + std::string(9, ' ') + "Ann" + std::string(12, ' ') +
                            std::to_string(picks);

@@ -67,6 +67,7 @@ TEST(CommandParser, GoodLinesMeanWhatTheySay) {
       {"text 25", cmd::Text{25}},
       {"cell 1 80", cmd::Cell{1, 80}},
       {"pointer", cmd::Pointer{}},
+      {"awaiting", cmd::Awaiting{}},
       {"tones", cmd::Tones{}},
       {"quit", cmd::Quit{}},
   };
@@ -123,6 +124,7 @@ TEST(CommandParser, BadLinesAreRefusedWithAReason) {
       "cell 1 81",
       "cell 0 1",
       "cell 1",
+      "awaiting now",
       "pointer x",
       "tones 1",
       "quit now",
