@@ -44,6 +44,9 @@ EM_ASYNC_JS(int, js_end_score_update, (int store), {
   return await Module.page.endScoreUpdate(store !== 0);
 });
 EM_JS(void, js_puzzle_clock_read, (int hundredths), { Module.page.puzzleClockRead(hundredths); });
+EM_JS(void, js_input_awaited, (const char* name), {
+  Module.page.inputAwaited(UTF8ToString(name));
+});
 EM_JS(void, js_program_finished, (int status), { Module.page.programFinished(status); });
 // clang-format on
 
@@ -86,6 +89,7 @@ void PlaySamples(std::int64_t startSample, std::span<const float> samples, bool 
 int BeginScoreUpdate() { return js_begin_score_update(); }
 int EndScoreUpdate(bool store) { return js_end_score_update(store ? 1 : 0); }
 void PuzzleClockRead(std::int32_t hundredths) { js_puzzle_clock_read(hundredths); }
+void InputAwaited(const char* name) { js_input_awaited(name); }
 void ProgramFinished(int status) { js_program_finished(status); }
 
 }  // namespace picswap::web

@@ -48,6 +48,9 @@ void PlaySamples(std::int64_t startSample, std::span<const float> samples, bool 
 // The program read the time of day while it showed the 320 x 200 screen: a puzzle start seeds its
 // scramble from that reading, which the page offers as a link to the same board.
 void PuzzleClockRead(std::int32_t hundredths);
+// What the program now waits for from the player, by its name ("menu-key", "board", ...; see
+// platform/awaited_input.h): the page offers the keys it takes as buttons and taps.
+void InputAwaited(const char* name);
 // The program ended: the page offers to play again.
 void ProgramFinished(int status);
 

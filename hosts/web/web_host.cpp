@@ -72,6 +72,7 @@ std::int32_t WebHost::TimeOfDayHundredths() {
 void WebHost::Poll() {
   clicks_.Polled();
   pc_->toneTimer.AdvanceTo(NowNs());
+  ReportAwaitedInput();
   ServePollPoint(Pacing::PollKind::Poll);
   LetBrowserRun(pacing_.PollWaitNs(NowNs()));
   TakeEvents();
@@ -205,8 +206,9 @@ void WebHost::HandleKey(const web::PageEvent& event) {
       return;  // the window's own keys (full screen, screenshot): the page has its own controls
     }
   }
-  // What types a character types it, as the window's text input does; not with Ctrl or Alt.
-  if ((event.modifiers & (kPageCtrl | kPageAlt)) == 0) {
+  // A key whose name is one character types it, as the window's text input does; not with Ctrl or
+  // Alt. Every other name ("Shift", "CapsLock", "Dead", ...) is a key the program has no use for.
+  if (name.size() == 1 && (event.modifiers & (kPageCtrl | kPageAlt)) == 0) {
     for (Key& key : TranslateText(name)) {
       (void)pc_->keyboard.Push(key);
     }
@@ -227,6 +229,14 @@ void WebHost::HandleButtons(const web::PageEvent& event) {
   }
   heldButtons_ = event.buttons & (kLeftButton | kRightButton | kMiddleButton);
   pc_->mouseDriver.SetDeviceButtons(heldButtons_);
+}
+
+void WebHost::ReportAwaitedInput() {
+  const AwaitedInput awaited = pc_->keyboard.Awaited();
+  if (awaited != reportedAwaited_) {
+    reportedAwaited_ = awaited;
+    web::InputAwaited(AwaitedInputName(awaited));
+  }
 }
 
 void WebHost::PresentNow(std::int64_t nowNs) {

@@ -13,6 +13,7 @@
 #include "hosts/sdl/click_keeper.h"
 #include "hosts/web/web_bridge.h"
 #include "hosts/web/web_tones.h"
+#include "platform/awaited_input.h"
 #include "platform/host.h"
 
 namespace picswap {
@@ -45,11 +46,14 @@ class WebHost final : public Host {
   // day the program watches moves on.
   void ServePollPoint(Pacing::PollKind kind);
   void PresentNow(std::int64_t nowNs);
+  // Tells the page when what the program waits for has changed.
+  void ReportAwaitedInput();
   // Lets the browser run for waitNs at most (0: as briefly as it allows, and only once a display
   // frame while the program is busy); input ends the wait.
   void LetBrowserRun(std::int64_t waitNs);
 
   Pc* pc_ = nullptr;
+  AwaitedInput reportedAwaited_ = AwaitedInput::Nothing;
   std::unique_ptr<WebTones> tones_;
   double originMs_;
   std::int32_t clockOffset_ = 0;                 // hundredths added to the local time of day

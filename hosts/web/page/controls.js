@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The controls below the screen (picswapPage.controls): starting the game and "Play again", the
-// link to share the board, the score file as a download, and square pixels.
+// link to share the board, the score file as a download, square pixels, and where the focus goes
+// after a control is used.
 'use strict';
 
 (function () {
   const { DATA_DIR, clock } = window.picswapPage;
-  const { canvas, notice, playAgain, squarePixels, share, downloadScores } =
+  const { canvas, notice, playAgain, squarePixels, share, downloadScores, controls } =
     window.picswapPage.elements;
 
   // ---- Starting the game, and again once it has finished ----
@@ -24,11 +25,22 @@
   playAgain.addEventListener('click', run);
 
   // ---- The board as a link: this page with the clock reading that seeded its scramble ----
-  function offerShareLink(hundredths) {
+  // The game reads the clock elsewhere too (the end screen counts with it): the link is offered
+  // only once a board waits for the player, with the last reading before it, which seeded it.
+  let lastClockRead = null;
+  function clockRead(hundredths) {
+    lastClockRead = hundredths;
+  }
+  function offerShareLink() {
+    if (lastClockRead === null) return;
     const url = new URL(location.href);
-    url.searchParams.set('clock', clock.clockText(hundredths));
+    url.searchParams.set('clock', clock.clockText(lastClockRead));
     share.href = url.href;
     share.hidden = false;
+    lastClockRead = null;
+  }
+  function inputAwaited(awaited) {
+    if (awaited === 'board') offerShareLink();
   }
 
   // ---- The score file as a download, byte for byte as stored ----
@@ -50,13 +62,29 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    canvas.focus();
   });
 
   squarePixels.addEventListener('change', () => {
     document.body.classList.toggle('square', squarePixels.checked);
-    canvas.focus();
   });
 
-  window.picswapPage.controls = { run, programFinished, offerShareLink };
+  // ---- The focus after a control is used ----
+  // Clicked or tapped, a control hands the focus back to the screen, so that the game's keys reach
+  // it again; used from the keyboard, it keeps the focus, so that Tab goes on from there. A control
+  // that moved the focus itself (to the name's text field) leaves it there.
+  let byPointer = false;
+  controls.addEventListener('pointerdown', () => { byPointer = true; });
+  controls.addEventListener('keydown', () => { byPointer = false; });
+  controls.addEventListener('click', (e) => {
+    const control = e.target.closest('button, label, a');
+    if (!byPointer || !control) return;
+    setTimeout(() => {  // after the browser's own handling, which may focus a label's checkbox
+      const focused = document.activeElement;
+      if (focused === document.body || control.contains(focused)) {
+        canvas.focus({ preventScroll: true });
+      }
+    });
+  });
+
+  window.picswapPage.controls = { run, programFinished, clockRead, inputAwaited };
 }());

@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The player's input (picswapPage.input): keys, the mouse and touch on the canvas, queued for the
-// game to take at its poll points, and the game's waits for that input.
+// The player's input on the screen (picswapPage.input): keys, the mouse and touch on the canvas,
+// queued for the game. A tap is a click where the game reads the mouse; where it waits for a key
+// only, a tap is a key, and at the name entry it opens the phone's keyboard.
 'use strict';
 
 (function () {
   const TAP_SLOP_PX = 10;  // a touch that moves less than this is a tap, not a drag
-  // Keys the browser must not act on while the game has the focus; with Ctrl or Meta held (and for
-  // reload, full screen and the developer tools) the browser keeps its shortcuts.
+  // The key a tap gives where the game waits for a key: one that every such screen takes as "any
+  // other key" (the menu starts a puzzle with it, a question takes it as no).
+  const TAP_KEY = ' ';
+  const KEY_ONLY = new Set(['any-key', 'menu-key', 'yes-no']);
+  // Keys the browser keeps even while the game has the focus: reload, full screen and the
+  // developer tools.
   const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
 
-  const { canvas } = window.picswapPage.elements;
-  const activity = window.picswapPage.activity;
-  const audio = window.picswapPage.audio;
+  const { canvas, typeIn } = window.picswapPage.elements;
+  const { audio, events } = window.picswapPage;
 
-  // ---- The queue the game takes from ----
-  const events = [];
-  let wake = null;
-  function wakeGame() {
-    if (wake) {
-      const resolve = wake;
-      wake = null;
-      resolve();
-    }
-  }
-  function queue(event) {
-    activity.idleSince = null;
-    activity.lastInputMs = performance.now();
-    events.push(Object.assign({ time: Math.floor(performance.now()) >>> 0, x: 0, y: 0,
-                                buttons: 0, modifiers: 0, key: '' }, event));
-    wakeGame();
-  }
   function mouseUnits(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     const clamp = (v, hi) => Math.min(hi, Math.max(0, Math.floor(v)));
@@ -37,40 +24,66 @@
              y: clamp((clientY - r.top) / r.height * 200, 199) };
   }
 
-  // ---- Keys and the mouse ----
-  canvas.addEventListener('keydown', (e) => {
+  // ---- Keys ----
+  // Whether a key is the browser's rather than the game's: with Meta, or with Ctrl a character
+  // (the browser's shortcuts: Ctrl+L, Ctrl+R, ...) but Ctrl+C, the game's interrupt key; and Tab,
+  // which moves the focus between the page's controls, except at the name entry, where it types.
+  function browsersKey(e, ctrl) {
+    if (e.metaKey || BROWSER_KEYS.has(e.key)) return true;
+    if (ctrl && [...e.key].length === 1 && e.key.toLowerCase() !== 'c') return true;
+    return e.key === 'Tab' && events.awaiting() !== 'line';
+  }
+  function keyDown(e) {
     audio.start();
     if (e.isComposing || e.key === 'Unidentified') return;
-    const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-    queue({ type: 1, key: e.key.slice(0, 24), modifiers });
-    const browserShortcut = e.metaKey || (e.ctrlKey && e.key !== 'c' && e.key !== 'Pause');
-    if (!browserShortcut && !BROWSER_KEYS.has(e.key)) e.preventDefault();
-  });
+    // AltGr types characters; browsers report it as Ctrl with Alt on some systems.
+    const altGraph = e.getModifierState('AltGraph');
+    const ctrl = e.ctrlKey && !altGraph;
+    const alt = e.altKey && !altGraph;
+    if (browsersKey(e, ctrl)) return;
+    const modifiers = (e.shiftKey ? 1 : 0) | (ctrl ? 2 : 0) | (alt ? 4 : 0);
+    events.queue({ type: 1, key: e.key.slice(0, 24), modifiers });
+    e.preventDefault();
+  }
+  canvas.addEventListener('keydown', keyDown);
+
+  // ---- The mouse ----
   canvas.addEventListener('mousemove', (e) => {
-    queue(Object.assign({ type: 2 }, mouseUnits(e.clientX, e.clientY)));
+    events.queue(Object.assign({ type: 2 }, mouseUnits(e.clientX, e.clientY)));
   });
   function buttonsChanged(e) {
-    queue(Object.assign({ type: 3, buttons: e.buttons & 7 }, mouseUnits(e.clientX, e.clientY)));
+    events.queue(Object.assign({ type: 3, buttons: e.buttons & 7 },
+                               mouseUnits(e.clientX, e.clientY)));
   }
   canvas.addEventListener('mousedown', (e) => {
     audio.start();
     canvas.focus();
-    queue(Object.assign({ type: 2 }, mouseUnits(e.clientX, e.clientY)));
+    events.queue(Object.assign({ type: 2 }, mouseUnits(e.clientX, e.clientY)));
     buttonsChanged(e);
     e.preventDefault();
   });
   window.addEventListener('mouseup', buttonsChanged);
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // ---- Touch: a tap is a click where the finger was; a drag moves the pointer, so a picked
-  // square's preview follows the finger ----
+  // ---- Touch: a drag moves the pointer, so a picked square's preview follows the finger ----
+  function tapped(at) {
+    const awaited = events.awaiting();
+    if (awaited === 'line') {
+      typeIn.focus({ preventScroll: true });  // within the tap, so that the keyboard opens
+    } else if (KEY_ONLY.has(awaited)) {
+      events.pressKey(TAP_KEY);
+    } else {
+      events.queue(Object.assign({ type: 3, buttons: 1 }, at));
+      events.queue(Object.assign({ type: 3, buttons: 0 }, at));
+    }
+  }
   let touch = null;
   canvas.addEventListener('touchstart', (e) => {
     audio.start();
-    canvas.focus();
+    if (events.awaiting() !== 'line') canvas.focus();
     const t = e.changedTouches[0];
     touch = { id: t.identifier, x: t.clientX, y: t.clientY, dragging: false };
-    queue(Object.assign({ type: 2 }, mouseUnits(t.clientX, t.clientY)));
+    events.queue(Object.assign({ type: 2 }, mouseUnits(t.clientX, t.clientY)));
     e.preventDefault();
   }, { passive: false });
   canvas.addEventListener('touchmove', (e) => {
@@ -78,54 +91,21 @@
       if (!touch || t.identifier !== touch.id) continue;
       const moved = Math.hypot(t.clientX - touch.x, t.clientY - touch.y);
       if (moved >= TAP_SLOP_PX) touch.dragging = true;
-      if (touch.dragging) queue(Object.assign({ type: 2 }, mouseUnits(t.clientX, t.clientY)));
+      if (touch.dragging) {
+        events.queue(Object.assign({ type: 2 }, mouseUnits(t.clientX, t.clientY)));
+      }
     }
     e.preventDefault();
   }, { passive: false });
   canvas.addEventListener('touchend', (e) => {
     for (const t of e.changedTouches) {
       if (!touch || t.identifier !== touch.id) continue;
-      if (!touch.dragging) {
-        const at = mouseUnits(t.clientX, t.clientY);
-        queue(Object.assign({ type: 3, buttons: 1 }, at));
-        queue(Object.assign({ type: 3, buttons: 0 }, at));
-      }
+      if (!touch.dragging) tapped(mouseUnits(t.clientX, t.clientY));
       touch = null;
     }
     e.preventDefault();
   }, { passive: false });
   canvas.addEventListener('touchcancel', () => { touch = null; });
-  document.addEventListener('visibilitychange', wakeGame);
 
-  // ---- The game's side: taking events and waiting for them ----
-  function peekEvent(take) {
-    return take ? events.shift() : events[0];
-  }
-  function waitForEvent(timeoutMs) {
-    if (timeoutMs >= 20 || timeoutMs < 0) {
-      if (activity.idleSince === null) activity.idleSince = performance.now();
-    } else {
-      activity.idleSince = null;
-    }
-    if (events.length > 0) return Promise.resolve();
-    return new Promise((resolve) => {
-      let timer = null;
-      wake = () => {
-        if (timer !== null) clearTimeout(timer);
-        resolve();
-      };
-      if (timeoutMs >= 0) timer = setTimeout(wakeGame, timeoutMs);
-    });
-  }
-  // Lets the browser deliver what it holds (input among it) before the game goes on working.
-  function yieldToBrowser() {
-    activity.idleSince = null;
-    return new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve();
-      channel.port2.postMessage(0);
-    });
-  }
-
-  window.picswapPage.input = { peekEvent, waitForEvent, yieldToBrowser };
+  window.picswapPage.input = { keyDown };
 }());

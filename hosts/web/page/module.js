@@ -5,22 +5,35 @@
 'use strict';
 
 (function () {
-  const { activity, input, screen, audio, storage, clock, photo, controls } = window.picswapPage;
+  const { activity, events, keys, screen, audio, storage, clock, photo, controls } =
+    window.picswapPage;
+
+  // What the game waits for decides what a tap does, which of the game's keys show as buttons,
+  // and when a board may be shared.
+  function inputAwaited(awaited) {
+    events.setAwaited(awaited);
+    keys.show(awaited);
+    controls.inputAwaited(awaited);
+  }
 
   // The calls web_bridge.cpp makes, on the figures tests and measurements read.
   const page = Object.assign(activity, {
-    peekEvent: input.peekEvent,
+    peekEvent: events.peekEvent,
     present: screen.present,
-    waitForEvent: input.waitForEvent,
-    yieldToBrowser: input.yieldToBrowser,
-    puzzleClockRead: controls.offerShareLink,
+    waitForEvent: events.waitForEvent,
+    yieldToBrowser: events.yieldToBrowser,
+    puzzleClockRead: controls.clockRead,
+    inputAwaited,
     pinnedClock: clock.takePinned,
     audioQuiet: audio.quiet,
     audioSampleRate: audio.sampleRate,
     playSamples: audio.playSamples,
     beginScoreUpdate: storage.beginScoreUpdate,
     endScoreUpdate: storage.endScoreUpdate,
-    programFinished: controls.programFinished,
+    programFinished: (status) => {
+      inputAwaited('nothing');
+      controls.programFinished(status);
+    },
   });
 
   window.Module = {

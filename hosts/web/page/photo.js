@@ -6,7 +6,8 @@
 
 (function () {
   const { DATA_DIR, SHIPPED_DIR, storage } = window.picswapPage;
-  const { canvas, notice, squarePixels, photoInput, shippedPicture } = window.picswapPage.elements;
+  const { notice, squarePixels, photoInput, photoButton, shippedPicture } =
+    window.picswapPage.elements;
   // Larger photos are refused before decoding: their pixels alone would take hundreds of MB.
   const MAX_PHOTO_PIXELS = 40e6;
 
@@ -73,10 +74,10 @@
     await storage.storeFiles();
   }
 
+  photoButton.addEventListener('click', () => photoInput.click());
   photoInput.addEventListener('change', () => {
     if (photoInput.files.length > 0) usePhoto(photoInput.files[0]);
     photoInput.value = '';
-    canvas.focus();
   });
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
@@ -93,8 +94,9 @@
       Module.FS.writeFile(DATA_DIR + '/' + name, Module.FS.readFile(SHIPPED_DIR + '/' + name));
     }
     notice.textContent = 'The next puzzle uses the shipped picture.';
+    // The button goes; the focus, when it had it, goes to its neighbour.
+    if (document.activeElement === shippedPicture) photoButton.focus();
     shippedPicture.hidden = true;
-    canvas.focus();
     await storage.storeFiles();
   });
 

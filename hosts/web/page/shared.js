@@ -16,7 +16,11 @@ window.picswapPage = {
     share: document.getElementById('share'),
     downloadScores: document.getElementById('download-scores'),
     photoInput: document.getElementById('photo'),
+    photoButton: document.getElementById('photo-button'),
     shippedPicture: document.getElementById('shipped-picture'),
+    controls: document.getElementById('controls'),
+    keyButtons: document.querySelectorAll('#keys button'),
+    typeIn: document.getElementById('type-in'),
   },
 
   // Becomes Module.page once module.js adds the game's calls to it, so these stay readable there.
