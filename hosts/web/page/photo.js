@@ -10,6 +10,7 @@
     window.picswapPage.elements;
   // Larger photos are refused before decoding: their pixels alone would take hundreds of MB.
   const MAX_PHOTO_PIXELS = 40e6;
+  const PUZZLE_FILES = ['RIREZ.grh', 'RIREZ.pal'];
 
   // Whether the puzzle picture in the data directory is the player's own.
   function photoInUse() {
@@ -71,7 +72,7 @@
     }
     notice.textContent = `Your photo is the next puzzle.${message ? ' ' + message : ''}`;
     shippedPicture.hidden = false;
-    await storage.storeFiles();
+    await storage.storeFiles(PUZZLE_FILES);
   }
 
   photoButton.addEventListener('click', () => photoInput.click());
@@ -90,14 +91,14 @@
     if (e.dataTransfer.files.length > 0) usePhoto(e.dataTransfer.files[0]);
   });
   shippedPicture.addEventListener('click', async () => {
-    for (const name of ['RIREZ.grh', 'RIREZ.pal']) {
+    for (const name of PUZZLE_FILES) {
       Module.FS.writeFile(DATA_DIR + '/' + name, Module.FS.readFile(SHIPPED_DIR + '/' + name));
     }
     notice.textContent = 'The next puzzle uses the shipped picture.';
     // The button goes; the focus, when it had it, goes to its neighbour.
     if (document.activeElement === shippedPicture) photoButton.focus();
     shippedPicture.hidden = true;
-    await storage.storeFiles();
+    await storage.storeFiles(PUZZLE_FILES);
   });
 
   window.picswapPage.photo = { showShippedChoice };

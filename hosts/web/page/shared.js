@@ -32,5 +32,6 @@ window.picswapPage = {
     // Since when the game has only waited for input (its idle waits are 20 ms and longer), or
     // null while it works: what tests and measurements wait for.
     idleSince: null,
+    storesPending: 0,  // stores of files begun and not yet done
   },
 };
