@@ -90,6 +90,26 @@ async function startPuzzle(page) {
   await settle(page);
 }
 
+// A 600 x 600 photo drawn and encoded by the browser into file: a disc of diameter 300 in colour on
+// white. Returns file.
+async function discPhoto(page, file, colour = '#d01010') {
+  const url = await page.evaluate((fill) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 600;
+    canvas.height = 600;
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, 600, 600);
+    context.fillStyle = fill;
+    context.beginPath();
+    context.arc(300, 300, 150, 0, 2 * Math.PI);
+    context.fill();
+    return canvas.toDataURL('image/png');
+  }, colour);
+  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+  return file;
+}
+
 // The canvas's pixels as an array of 0xRRGGBB numbers.
 async function canvasPixels(page) {
   return page.evaluate(() => {
@@ -129,4 +149,4 @@ async function pagePoint(page, x, y) {
 }
 
 module.exports = { ROOT, SITE, serveSite, launchBrowser, waitForFirstFrame, openGame, settle,
-                   startPuzzle, canvasPixels, pngPixels, pagePoint };
+                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint };

@@ -4,15 +4,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
 const web = require('./browser.js');
+const { centre, boardFromDump, click, tap, solveBoard, readScoreFile } = require('./board.js');
 const { runHeadless, parseTones } = require('./headless.js');
 
 const CLOCK = '12:34:56.78';
-const BOARD = { left: 20, top: 20, pitch: 20, columns: 14, rows: 8 };
-const PUZZLE_PICTURE = fs.readFileSync(path.join(web.ROOT, 'assets', 'RIREZ.grh'));
 
 let server;
 let browser;
@@ -25,25 +23,6 @@ after(async () => {
   await server.close();
 });
 
-// Board place n (8 * column + row): the pixel at its centre, and its sample point.
-function centre(n) {
-  return { x: BOARD.left + BOARD.pitch * Math.floor(n / BOARD.rows) + 10,
-           y: BOARD.top + BOARD.pitch * (n % BOARD.rows) + 10 };
-}
-function sampleOffset(n) {
-  const x = BOARD.left + BOARD.pitch * Math.floor(n / BOARD.rows) + 2;
-  const y = BOARD.top + BOARD.pitch * (n % BOARD.rows) + 2;
-  return y * 320 + x;
-}
-
-// For every board place, the square that stands there, from a headless screen dump.
-function boardFromDump(dumpFile) {
-  const screen = fs.readFileSync(dumpFile);
-  const home = new Map();
-  for (let n = 0; n < BOARD.columns * BOARD.rows; ++n) home.set(PUZZLE_PICTURE[7 + sampleOffset(n)], n);
-  return Array.from({ length: BOARD.columns * BOARD.rows }, (_, n) => home.get(screen[sampleOffset(n)]));
-}
-
 async function assertCanvasEquals(page, pngFile, what) {
   const expected = await web.pngPixels(page, pngFile);
   const actual = await web.canvasPixels(page);
@@ -55,18 +34,6 @@ async function assertCanvasEquals(page, pngFile, what) {
 // Mouse units of the centre of picture pixel (x, y), as the page computes them.
 function units({ x, y }) {
   return `${2 * x + 1} ${y}`;
-}
-
-async function click(page, point) {
-  const at = await web.pagePoint(page, point.x, point.y);
-  await page.mouse.move(at.x, at.y);
-  await page.mouse.down();
-  await page.mouse.up();
-}
-
-async function tap(page, point) {
-  const at = await web.pagePoint(page, point.x, point.y);
-  await page.touchscreen.tap(at.x, at.y);
 }
 
 async function drag(page, from, to) {
@@ -86,12 +53,6 @@ function recordAudio() {
     window.__played.push({ when, length: this.buffer.length, rate: this.buffer.sampleRate });
     return start.apply(this, arguments);
   };
-}
-
-// The bytes of the page's score file (its name matched without regard to case, as the game does).
-function readScoreFile() {
-  const name = Module.FS.readdir('/picswap').find((entry) => /^score\.dat$/i.test(entry));
-  return name ? Array.from(Module.FS.readFile('/picswap/' + name)) : [];
 }
 
 // The steps of one session, each with its browser gesture and the same input headless.
@@ -155,18 +116,7 @@ test('a puzzle solved by clicks, a name typed, and the score listed after a relo
   const page = module.exports.session;
   assert.ok(page, 'the session of the first test');
   const board = page.board;
-  const busy = () => page.waitForFunction(() => Module.page.idleSince !== null &&
-                                          performance.now() - Module.page.idleSince > 60,
-                                          { polling: 20, timeout: 20000 });
-  for (let place = 0; place < board.length; ++place) {
-    if (board[place] === place) continue;
-    const from = board.indexOf(place);
-    await click(page, centre(from));
-    await busy();
-    await click(page, centre(place));
-    await busy();
-    [board[place], board[from]] = [board[from], board[place]];
-  }
+  await solveBoard(page, board);
   await web.settle(page, 500);
   await page.keyboard.press('Enter');  // past the fanfare's wait
   await web.settle(page);

@@ -27,26 +27,6 @@ after(async () => {
   fs.rmSync(folder, { recursive: true, force: true });
 });
 
-// A 600 x 600 photo: a red disc of diameter 300 on white, drawn and encoded by the browser.
-async function circlePhoto(page) {
-  const url = await page.evaluate(() => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 600;
-    canvas.height = 600;
-    const context = canvas.getContext('2d');
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, 600, 600);
-    context.fillStyle = '#d01010';
-    context.beginPath();
-    context.arc(300, 300, 150, 0, 2 * Math.PI);
-    context.fill();
-    return canvas.toDataURL('image/png');
-  });
-  const file = path.join(folder, 'circle.png');
-  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
-  return file;
-}
-
 const isRed = (p) => (p >> 16) > 150 && ((p >> 8) & 255) < 100 && (p & 255) < 100;
 
 // The two ways a photo reaches the page: the file chooser, and a file dropped onto the page (sent
@@ -70,7 +50,7 @@ for (const [how, givePhoto] of Object.entries(GIVE_PHOTO)) {
   test(`a photo ${how} on the page becomes the next puzzle, its circle round`, async () => {
     const page = await web.openGame(browser, `${server.origin}/`);
     await web.settle(page);
-    const photo = await circlePhoto(page);
+    const photo = await web.discPhoto(page, path.join(folder, 'circle.png'));
     await givePhoto(page, photo);
     await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
     assert.equal(await page.$eval('#shipped-picture', (button) => button.hidden), false);
