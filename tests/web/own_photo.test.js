@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { after, before, test } = require('node:test');
 const web = require('./browser.js');
 
@@ -95,5 +96,114 @@ test('a file that is no picture is refused with a message, and the picture stays
   await GIVE_PHOTO.chosen(page, file);
   await page.waitForFunction(() => /keeps its picture/.test(document.getElementById('notice').textContent));
   assert.deepEqual(await page.evaluate(readPicture), before);
+  await page.close();
+});
+
+// ---- Large photos: the page's memory while it reads them ----
+
+// The renderer processes of the browser: their ids, from /proc.
+function rendererIds() {
+  const parentOf = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+  const browserId = browser.process().pid;
+  return fs.readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).filter((pid) => {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) return false;
+      for (let at = parentOf(pid), depth = 0; at > 1 && depth < 8; at = parentOf(at), ++depth) {
+        if (at === browserId) return true;
+      }
+    } catch {
+      // The process ended meanwhile.
+    }
+    return false;
+  });
+}
+function statusMb(pid, field) {
+  return Number(new RegExp(`${field}:\\s+(\\d+)`).exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
+}
+// The most any renderer's memory rose above where it stood before during work (its peak, which the
+// kernel keeps once told to start afresh), in MB.
+async function rendererGrowthMb(work) {
+  const before = new Map(rendererIds().map((pid) => [pid, statusMb(pid, 'VmRSS')]));
+  for (const pid of before.keys()) fs.writeFileSync(`/proc/${pid}/clear_refs`, '5');
+  await work();
+  return Math.max(...[...before].map(([pid, rss]) => statusMb(pid, 'VmHWM') - rss));
+}
+
+function crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; ++bit) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// A PNG of width x height black pixels, one bit each: a few kilobytes that decode to gigabytes.
+function blackPng(width, height) {
+  const chunk = (type, data) => {
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(Buffer.concat([Buffer.from(type), data])));
+    return Buffer.concat([length, Buffer.from(type), data, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 1;  // bit depth 1, colour type 0: grey
+  const rows = zlib.deflateSync(Buffer.alloc((Math.ceil(width / 8) + 1) * height), { level: 9 });
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+                        chunk('IDAT', rows), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// A 6000 x 4000 JPEG photo (24 megapixels), drawn and encoded by the browser in a page of its own.
+async function largeJpeg(file) {
+  const page = await browser.newPage();
+  const encoded = await page.evaluate(async () => {
+    const canvas = new OffscreenCanvas(6000, 4000);
+    const context = canvas.getContext('2d');
+    const gradient = context.createLinearGradient(0, 0, 6000, 4000);
+    gradient.addColorStop(0, '#d01010');
+    gradient.addColorStop(1, '#1010d0');
+    context.fillStyle = gradient;
+    context.fillRect(0, 0, 6000, 4000);
+    const bytes = new Uint8Array(await (await canvas.convertToBlob({ type: 'image/jpeg' })).arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+    return btoa(text);
+  });
+  await page.close();
+  fs.writeFileSync(file, Buffer.from(encoded, 'base64'));
+  return file;
+}
+
+const wasmBytes = () => Module.HEAPU8.buffer.byteLength;
+
+test('a 16000 x 16000 picture is refused unread, the page growing by less than 100 MB', async (t) => {
+  const page = await web.openGame(browser, `${server.origin}/`);
+  await web.settle(page);
+  const file = path.join(folder, 'huge.png');
+  fs.writeFileSync(file, blackPng(16000, 16000));
+  const growth = await rendererGrowthMb(async () => {
+    await GIVE_PHOTO.chosen(page, file);
+    await page.waitForFunction(() => /too large/.test(document.getElementById('notice').textContent));
+  });
+  t.diagnostic(`the renderer grew by ${growth.toFixed(0)} MB`);
+  assert.ok(growth < 100, `the renderer grew by ${growth.toFixed(0)} MB`);
+  await page.close();
+});
+
+test('a 24-megapixel photo becomes the puzzle, the page growing by less than 100 MB, the game not at all', async (t) => {
+  const file = await largeJpeg(path.join(folder, 'large.jpg'));
+  const page = await web.openGame(browser, `${server.origin}/`);
+  await web.settle(page);
+  const gameBefore = await page.evaluate(wasmBytes);
+  const growth = await rendererGrowthMb(async () => {
+    await GIVE_PHOTO.chosen(page, file);
+    await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
+  });
+  t.diagnostic(`the renderer grew by ${growth.toFixed(0)} MB`);
+  assert.ok(growth < 100, `the renderer grew by ${growth.toFixed(0)} MB`);
+  assert.equal(await page.evaluate(wasmBytes), gameBefore, 'the game\'s memory');
   await page.close();
 });

@@ -8,8 +8,13 @@
   const { DATA_DIR, SHIPPED_DIR, storage } = window.picswapPage;
   const { notice, squarePixels, photoInput, photoButton, shippedPicture } =
     window.picswapPage.elements;
-  // Larger photos are refused before decoding: their pixels alone would take hundreds of MB.
-  const MAX_PHOTO_PIXELS = 40e6;
+  // The converter averages the photo down to the board's 280 x 161 pixels: a million pixels of the
+  // photo still give it four a side to average for each, so the page decodes no more than that
+  // where the decoder can scale as it decodes (JPEG), and scales down to it what it must decode
+  // whole. That keeps the page's memory for any photo under about 100 MB, and the game's own.
+  const DECODED_PIXELS = 1e6;
+  // A photo the decoder cannot scale is decoded whole first: larger ones are refused unread.
+  const MAX_WHOLE_PIXELS = 16e6;
   const PUZZLE_FILES = ['RIREZ.grh', 'RIREZ.pal'];
 
   // Whether the puzzle picture in the data directory is the player's own.
@@ -24,18 +29,56 @@
     shippedPicture.hidden = !photoInUse();
   }
 
-  async function photoPixels(file) {
-    const bitmap = await createImageBitmap(file);
+  // The photo's size as it is shown (turned as its camera says), from its header: the browser
+  // decodes an image's pixels only when it is drawn.
+  async function photoSize(file) {
+    const url = URL.createObjectURL(file);
     try {
-      if (bitmap.width * bitmap.height > MAX_PHOTO_PIXELS) return null;
-      const scratch = document.createElement('canvas');
-      scratch.width = bitmap.width;
-      scratch.height = bitmap.height;
-      const context = scratch.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      const image = new Image();
+      await new Promise((resolve, reject) => {
+        image.onload = resolve;
+        image.onerror = () => reject(new Error('not a picture'));
+        image.src = url;
+      });
+      return { width: image.naturalWidth, height: image.naturalHeight };
     } finally {
-      bitmap.close();
+      URL.revokeObjectURL(url);
+    }
+  }
+  // The photo decoded at about target's size where the decoder can scale (a JPEG's), else whole
+  // and scaled after; null when it is too large to decode whole.
+  async function decodeFor(file, size, target) {
+    if (window.ImageDecoder && file.type === 'image/jpeg') {
+      const decoder = new ImageDecoder({ data: file.stream(), type: file.type,
+                                         desiredWidth: target.width, desiredHeight: target.height });
+      try {
+        return (await decoder.decode()).image;
+      } finally {
+        decoder.close();
+      }
+    }
+    if (size.width * size.height > MAX_WHOLE_PIXELS) return null;
+    return createImageBitmap(file, { resizeWidth: target.width, resizeHeight: target.height,
+                                     resizeQuality: 'high' });
+  }
+  // The photo's RGBA pixels at no more than DECODED_PIXELS, or null when it is too large.
+  async function photoPixels(file) {
+    const size = await photoSize(file);
+    const scale = Math.min(1, Math.sqrt(DECODED_PIXELS / (size.width * size.height)));
+    const target = { width: Math.max(1, Math.round(size.width * scale)),
+                     height: Math.max(1, Math.round(size.height * scale)) };
+    const decoded = await decodeFor(file, size, target);
+    if (!decoded) return null;
+    try {
+      const scratch = document.createElement('canvas');
+      scratch.width = target.width;
+      scratch.height = target.height;
+      const context = scratch.getContext('2d');
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(decoded, 0, 0, target.width, target.height);
+      return context.getImageData(0, 0, target.width, target.height);
+    } finally {
+      decoded.close();
     }
   }
   function convert(image) {
