@@ -15,7 +15,8 @@
     if (running) return;
     running = true;
     playAgain.hidden = true;
-    canvas.focus();
+    // The screen takes the keys from the start; its ring shows once the keyboard moves the focus.
+    canvas.focus({ focusVisible: false });
     Module.ccall('picswap_web_run', 'number', [], [], { async: true });
   }
   function programFinished() {
@@ -81,7 +82,7 @@
     setTimeout(() => {  // after the browser's own handling, which may focus a label's checkbox
       const focused = document.activeElement;
       if (focused === document.body || control.contains(focused)) {
-        canvas.focus({ preventScroll: true });
+        canvas.focus({ preventScroll: true, focusVisible: false });
       }
     });
   });

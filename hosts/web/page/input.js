@@ -57,7 +57,7 @@
   }
   canvas.addEventListener('mousedown', (e) => {
     audio.start();
-    canvas.focus();
+    canvas.focus({ focusVisible: false });
     events.queue(Object.assign({ type: 2 }, mouseUnits(e.clientX, e.clientY)));
     buttonsChanged(e);
     e.preventDefault();
@@ -80,7 +80,7 @@
   let touch = null;
   canvas.addEventListener('touchstart', (e) => {
     audio.start();
-    if (events.awaiting() !== 'line') canvas.focus();
+    if (events.awaiting() !== 'line') canvas.focus({ focusVisible: false });
     const t = e.changedTouches[0];
     touch = { id: t.identifier, x: t.clientX, y: t.clientY, dragging: false };
     events.queue(Object.assign({ type: 2 }, mouseUnits(t.clientX, t.clientY)));

@@ -15,7 +15,9 @@
       button.hidden = !button.dataset.for.split(' ').includes(awaited);
     }
     // The name is in: the phone's keyboard closes.
-    if (awaited !== 'line' && document.activeElement === typeIn) canvas.focus();
+    if (awaited !== 'line' && document.activeElement === typeIn) {
+      canvas.focus({ focusVisible: false });
+    }
   }
   for (const button of keyButtons) {
     button.addEventListener('click', () => {
