@@ -37,6 +37,7 @@ Screen::CursorShape ShapeFor(const LineEditor& editor) {
 }  // namespace
 
 std::string InputLine(Pc& pc) {
+  const AwaitingInput awaiting(pc.keyboard, AwaitedInput::Line);
   LineEditor editor;
   LineInputView view(pc.screen);
   view.ShowCursor(0, ShapeFor(editor));

@@ -8,7 +8,6 @@
 namespace picswap {
 
 std::string EnterName(Pc& pc) {
-  const AwaitingInput awaiting(pc.keyboard, AwaitedInput::Line);
   for (;;) {
     pc.screen.PrintString("Name: ", Separator::NoSeparator);
     pc.screen.PrintString("? ", Separator::NoSeparator);
