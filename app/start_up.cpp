@@ -6,6 +6,7 @@
 
 #include "pictures/palette_file.h"
 #include "pictures/picture_file.h"
+#include "platform/file_pair.h"
 #include "platform/rounding.h"
 #include "scores/score_file.h"
 
@@ -38,6 +39,9 @@ void AllocateBoardBuffers(GameState& state) {
 
 void StartUp(Pc& pc, GameState& state) {
   AllocateBoardBuffers(state);
+  // A new palette and picture whose replacement was cut short (the converter killed half-way)
+  // are put in place, or the old pair kept, before either is read.
+  (void)FinishReplacement(pc.files.Directory());
   CreateScoreFile(pc.files);
   pc.screen.ClearScreen();
   pc.screen.SetScreenMode(ScreenMode::Graphics);

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/run_time_error.h"
+
 namespace picswap {
 
 namespace fs = std::filesystem;
@@ -46,10 +49,14 @@ bool PrepareUserDataDirectory(const fs::path& directory, const fs::path& shipped
     if (fs::exists(target, failure) || !fs::exists(shippedPictures / name, failure)) {
       continue;
     }
-    fs::copy_file(shippedPictures / name, target, failure);
-    if (failure) {
+    try {
+      // A shipped picture is a palette or a screen of at most 64 KB; the copy is made new, never
+      // through a link, and never over a file that appeared meanwhile.
+      (void)CreateNewFile(
+          target, ReadFileBytes(shippedPictures / name, {1024 * 1024, ReadLimit::Beyond::Refused}));
+    } catch (const RunTimeError& copyFailure) {
       error = "cannot copy " + std::string(name) + " into " + directory.string() + ": " +
-              failure.message();
+              copyFailure.Reason();
       return false;
     }
   }

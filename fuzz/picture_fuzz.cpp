@@ -2,8 +2,8 @@
 // Fuzzes the picture loader with any header and data: only the display memory that the header
 // addresses changes (data byte i belongs at linear address segment x 16 + offset + i and is kept
 // when that falls in A0000h-AF9FFh), nothing beside the 64,000-byte frame moves, a file shorter
-// than its header says fails with error 54 and a complete one loads, and exactly the header and
-// the length data bytes are read: a pipe named like a picture still holds every byte after them.
+// than its header says fails with error 54 and a complete one loads, and a pipe named like a
+// picture is refused before a byte of it is read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,11 +36,6 @@ Pixels ExpectedPixels(Pixels pixels, const std::uint8_t* data, std::size_t size)
     if (pixel >= 0 && pixel < kDisplayBytes) pixels[pixel] = data[7 + i];
   }
   return pixels;
-}
-
-// The bytes the loader may read: the header, then at most length data bytes.
-std::size_t BytesToRead(const std::uint8_t* data, std::size_t size) {
-  return size < 7 ? size : std::min<std::size_t>(size, 7 + WordAt(data, 5));
 }
 
 // Loads the input through a pipe and returns what the loader left in it.
@@ -88,13 +83,13 @@ int FuzzPicture(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(SameCells(pc.video, before));
   FUZZ_CHECK(pc.video.mode == before.mode && pc.video.textColumns == before.textColumns);
 
-  // The same bytes once more through a pipe: the same result, and the rest still unread.
+  // The same bytes once more through a pipe: a pipe is no picture file, refused before a byte is
+  // read, with the display as the file left it and every byte still in the pipe.
   int pipeError = -1;
   const std::string left = LoadThroughPipe(pc, machine.dir, data, size, pipeError);
-  FUZZ_CHECK(pipeError == error);
+  FUZZ_CHECK(pipeError == 57);
   FUZZ_CHECK(pc.video.pixels == expected);
-  const std::size_t read = BytesToRead(data, size);
-  FUZZ_CHECK(left == std::string(data + read, data + size));
+  FUZZ_CHECK(left == std::string(data, data + size));
   return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "pictures/raw_file.h"
+#include "platform/files.h"
 
 namespace picswap {
 
@@ -26,10 +26,11 @@ constexpr Rgb6 LowSixBits(const Rgb6& entry) {
 void LoadPalette(Pc& pc, PaletteTable& table, std::string_view fileName) {
   // Bytes past the end of the file read as zero, so a short or empty file gives black colours.
   std::array<std::uint8_t, kPaletteFileBytes> bytes{};
-  {
-    RawFile file = RawFile::OpenForUpdate(pc.files.Resolve(fileName));
-    (void)file.ReadUpTo(bytes);
-  }
+  // A missing file is created empty; bytes after the 255 records are never read.
+  const std::string read =
+      ReadFileBytes(pc.files.Resolve(fileName), {kPaletteFileBytes, ReadLimit::Beyond::Ignored},
+                    WhenMissing::CreatedEmpty);
+  std::copy(read.begin(), read.end(), bytes.begin());
   // Entry 0 is never written: colour 0 stays black for the grid and the black boxes.
   const PaletteTable decoded = DecodePaletteFile(bytes);
   std::copy(decoded.begin() + 1, decoded.end(), table.begin() + 1);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Where a new score line goes in the score file, and the file's next version with the line in it.
+// Where a new score line goes in the score file, and how it gets there: in the file's next version
+// where one can be made, else in place.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "scores/score_file_handle.h"
+#include "platform/locked_file.h"
 
 namespace picswap {
 
@@ -21,12 +22,13 @@ struct AppendPlan {
   bool keepTail = false;
 };
 
-[[nodiscard]] AppendPlan PlanAppend(const ScoreFileHandle& file);
+[[nodiscard]] AppendPlan PlanAppend(const LockedFile& file);
 
-// Writes the file's next version beside it — the bytes before the append point, the line (with
-// its leading CR LF, if any), then the kept tail — and puts it in the old one's place. Until the
-// rename the old file is untouched; after it the new one is whole.
-void ReplaceWithLineAdded(const ScoreFileHandle& file, const AppendPlan& plan,
-                          std::string_view line);
+// Puts the line (with its leading CR LF, if any) at the append point, the kept tail behind it.
+// A regular file gets a next version written beside it and renamed over it, so that it is at every
+// moment the old file or the new one, whole. Where no next version can be made (a directory that
+// may not be written, no room for a whole copy, a name beside the file that cannot be freed, an
+// owner or a group that cannot be kept), the line goes into the file itself.
+void AddLine(LockedFile& file, const AppendPlan& plan, std::string_view line);
 
 }  // namespace picswap

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/locked_file.h"
 #include "platform/screen.h"
 #include "platform/text_file_bytes.h"
 #include "scores/append_point.h"
-#include "scores/score_file_handle.h"
 
 namespace picswap {
 
@@ -27,7 +27,7 @@ std::string StorableName(std::string_view playerName) {
 }  // namespace
 
 void CreateScoreFile(const DataFiles& files) {
-  ScoreFileHandle file(files.Resolve(kScoreFileName));
+  LockedFile file(files.Resolve(kScoreFileName));
   file.Close();
 }
 
@@ -44,17 +44,11 @@ void AppendScoreLine(const DataFiles& files, std::string_view fileName, std::str
                      std::string_view playerName, std::int16_t moveCount) {
   // Under the file's lock from here to Close: where the text ends is read after a second instance
   // has finished its own append.
-  ScoreFileHandle file(files.Resolve(fileName));
+  LockedFile file(files.Resolve(fileName));
   const AppendPlan plan = PlanAppend(file);
   std::string line(plan.endLineFirst ? kLineEnd : "");
   line += ScoreLineBytes(puzzleName, playerName, moveCount);
-  if (file.IsRegularFile()) {
-    ReplaceWithLineAdded(file, plan, line);
-  } else {
-    // A device or a pipe has no next version: the line goes to it as it is.
-    file.WriteAt(plan.offset, line);
-    file.Sync();
-  }
+  AddLine(file, plan, line);
   file.Close();
 }
 

@@ -2,41 +2,15 @@
 // Reads the score file back line by line, as the listing shows it.
 #include "scores/score_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <limits>
 
+#include "platform/file_errors.h"
+#include "platform/locked_file.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file_bytes.h"
-#include "scores/file_errors.h"
-#include "scores/score_file_handle.h"
 
 namespace picswap {
-
-namespace {
-
-// Opens the file for reading under its shared lock, which waits for an append in progress to
-// finish; nothing changes the bytes of a file once it is open (an append puts a new version in
-// its place), so the lock is let go again once the file's length is known.
-int OpenCurrentVersion(const std::filesystem::path& path) {
-  for (;;) {
-    // Non-blocking, so that a pipe named like the score file cannot stop the program at opening.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-      const int error = errno;
-      throw RunTimeError(error == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(error),
-                         "opening " + path.filename().string(), SystemReason(error));
-    }
-    if (LockSharedIfCurrent(descriptor, path)) {
-      return descriptor;
-    }
-    ::close(descriptor);
-  }
-}
-
-}  // namespace
 
 void ScoreFileReader::Fail(ErrorNumber number, const char* doing, int systemError) const {
   throw RunTimeError(number, std::string(doing) + " " + name_, SystemReason(systemError));
@@ -45,22 +19,15 @@ void ScoreFileReader::Fail(ErrorNumber number, const char* doing, int systemErro
 ScoreFileReader::ScoreFileReader(const DataFiles& files, std::string_view name) {
   const std::filesystem::path path = files.Resolve(name);
   name_ = path.filename().string();
-  const int descriptor = OpenCurrentVersion(path);
-  struct stat status {};
-  const int statusError = ::fstat(descriptor, &status) == 0 ? 0 : errno;
-  Unlock(descriptor);
-  if (statusError != 0 || (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
-    const int error = statusError != 0 ? statusError : errno;
-    ::close(descriptor);
+  // The listing reads line by line in bounded memory: a score file of any length lists to its
+  // end. A pipe or a device has no length and reads as empty, instead of holding the program.
+  ReadableFile file = OpenCurrentVersion(path, std::numeric_limits<std::int64_t>::max());
+  length_ = file.Size();
+  file_ = file.TakeAsStream();
+  if (file_ == nullptr) {
+    const int error = errno;
     Fail(FileErrorNumber(error), "opening", error);
   }
-  if (S_ISDIR(status.st_mode)) {
-    std::fclose(file_);
-    file_ = nullptr;
-    Fail(ErrorNumber::PermissionDenied, "opening", EISDIR);
-  }
-  // A device or a pipe has no length: it reads as empty.
-  length_ = S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
 ScoreFileReader::~ScoreFileReader() {

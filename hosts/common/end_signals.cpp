@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/locked_file.h"
+
 namespace picswap {
 
 namespace {
@@ -47,6 +49,8 @@ void CatchEndSignals() {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
+  // A wait for the score file's lock ends with the program too.
+  SetLockWaitEnd(EndSignalled);
 }
 
 bool EndSignalled() { return endSignalled != 0; }

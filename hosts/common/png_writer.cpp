@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Saves a rendered frame as a PNG file.
+// Encodes a rendered frame as a PNG file's bytes.
 #include "hosts/common/png_writer.h"
 
 #include <png.h>
@@ -24,21 +24,32 @@ std::vector<std::uint8_t> RgbBytes(const RgbImage& image) {
 
 }  // namespace
 
-bool WritePng(const RgbImage& image, const std::filesystem::path& file) {
+std::optional<std::string> EncodePng(const RgbImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
-    return false;
+    return std::nullopt;
   }
-  const std::vector<std::uint8_t> bytes = RgbBytes(image);
+  const std::vector<std::uint8_t> rgb = RgbBytes(image);
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&png, file.c_str(), 0, bytes.data(),
-                                               image.width * 3, nullptr) != 0;
+  // The first call measures, the second writes.
+  png_alloc_size_t size = 0;
+  std::optional<std::string> bytes;
+  if (png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), image.width * 3, nullptr) !=
+      0) {
+    bytes.emplace(size, '\0');
+    if (png_image_write_to_memory(&png, bytes->data(), &size, 0, rgb.data(), image.width * 3,
+                                  nullptr) == 0) {
+      bytes.reset();
+    } else {
+      bytes->resize(size);
+    }
+  }
   png_image_free(&png);
-  return written;
+  return bytes;
 }
 
 }  // namespace picswap

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Saves a rendered frame as a PNG file.
+// Encodes a rendered frame as a PNG file's bytes.
 #pragma once
 
-#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "hosts/common/frame_renderer.h"
 
 namespace picswap {
 
-// Writes the image as an 8-bit RGB PNG; false when the file could not be written or the image is
-// malformed (its pixel count does not match its size).
-[[nodiscard]] bool WritePng(const RgbImage& image, const std::filesystem::path& file);
+// The image as an 8-bit RGB PNG; nullopt when the image is malformed (its pixel count does not
+// match its size) or cannot be encoded. The caller writes the bytes through the file service.
+[[nodiscard]] std::optional<std::string> EncodePng(const RgbImage& image);
 
 }  // namespace picswap

@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <variant>
 
 #include "hosts/common/end_signals.h"
 #include "hosts/common/frame_renderer.h"
 #include "hosts/common/png_writer.h"
 #include "hosts/common/text_readback.h"
+#include "platform/files.h"
 #include "platform/pc.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
@@ -24,8 +25,8 @@ constexpr std::int64_t kNsPerHundredth = 10'000'000;
 std::string FormatTone(std::int64_t startNs, int divisor, int periods) {
   char line[96];
   const double hertz = divisor > 0 ? static_cast<double>(kPitClockHz) / divisor : 0.0;
-  std::snprintf(line, sizeof line, "%.3f %.1f %d",
-                static_cast<double>(startNs) / kNsPerMillisecond, hertz, periods);
+  std::snprintf(line, sizeof line, "%.3f %.1f %d", static_cast<double>(startNs) / kNsPerMillisecond,
+                hertz, periods);
   return line;
 }
 
@@ -125,8 +126,7 @@ void HeadlessHost::AdvanceTo(std::int64_t ns) {
 void HeadlessHost::WatchForSettling() {
   const Pc& pc = *pc_;
   const bool quiet = pc.keyboard.Empty() && !pc.toneTimer.Running() &&
-                     pc.toneTimer.Backlog() == 0 &&
-                     pc.video.generation == seenVideoGeneration_ &&
+                     pc.toneTimer.Backlog() == 0 && pc.video.generation == seenVideoGeneration_ &&
                      pc.mouseDriver.Generation() == seenMouseGeneration_;
   if (!quiet) {
     quietSinceNs_ = nowNs_;
@@ -262,26 +262,35 @@ void HeadlessHost::TypeKeys(const std::vector<KeyStroke>& keys) {
 }
 
 bool HeadlessHost::SavePng(const std::string& file) {
-  if (!WritePng(RenderFrame(pc_->video, pc_->mouseDriver), file)) {
+  const std::optional<std::string> png = EncodePng(RenderFrame(pc_->video, pc_->mouseDriver));
+  if (!png) {
     WriteError("cannot write " + file);
     return false;
   }
-  return true;
+  return SaveNewFile(file, *png);
 }
 
 bool HeadlessHost::SaveDump(const std::string& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   const VideoState& video = pc_->video;
-  out.write(reinterpret_cast<const char*>(video.pixels.data()),
-            static_cast<std::streamsize>(video.pixels.size()));
+  std::string bytes(video.pixels.begin(), video.pixels.end());
   for (const Rgb6& level : video.registers) {
-    const char bytes[3] = {static_cast<char>(level.red), static_cast<char>(level.green),
-                           static_cast<char>(level.blue)};
-    out.write(bytes, sizeof bytes);
+    bytes += static_cast<char>(level.red);
+    bytes += static_cast<char>(level.green);
+    bytes += static_cast<char>(level.blue);
   }
-  out.close();
-  if (!out) {
-    WriteError("cannot write " + file);
+  return SaveNewFile(file, bytes);
+}
+
+bool HeadlessHost::SaveNewFile(const std::string& file, std::string_view bytes) {
+  // A script may come from anyone: it makes new files only, never replaces one, never writes
+  // through a link.
+  try {
+    if (!CreateNewFile(file, bytes)) {
+      WriteError(file + " exists; dump and png make new files only");
+      return false;
+    }
+  } catch (const RunTimeError& failure) {
+    WriteError("cannot write " + file + ": " + failure.Reason());
     return false;
   }
   return true;

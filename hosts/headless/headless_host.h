@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/headless/command_channel.h"
@@ -55,6 +56,8 @@ class HeadlessHost final : public Host {
   // Each returns false after writing an error answer.
   bool SavePng(const std::string& file);
   bool SaveDump(const std::string& file);
+  // Writes a new file; an existing name, or a failure, is an error line.
+  bool SaveNewFile(const std::string& file, std::string_view bytes);
   bool ReadCellCommand(int row, int column);
   void ReportPointer();
   void ReportTones();
@@ -71,9 +74,9 @@ class HeadlessHost final : public Host {
 
   Budget budget_ = Budget::None;
   std::int64_t deadlineNs_ = 0;
-  bool answerPending_ = false;   // the last run or settle has ended but is not answered yet
+  bool answerPending_ = false;  // the last run or settle has ended but is not answered yet
   bool timedOut_ = false;
-  bool ending_ = false;          // quit or end of input: no more commands are read
+  bool ending_ = false;  // quit or end of input: no more commands are read
 
   // Settling: quiet since when, and what the display and pointer looked like then.
   std::int64_t quietSinceNs_ = 0;

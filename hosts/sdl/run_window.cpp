@@ -2,14 +2,16 @@
 // Runs picswap in a window.
 #include "hosts/sdl/run_window.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/program.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/trace.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
@@ -24,22 +26,23 @@ int RunWindow(const WindowOptions& options) {
       return 2;
     }
   }
-  std::ofstream record;
+  std::optional<OutputFileStream> record;
   if (options.recordFile) {
-    record.open(*options.recordFile, std::ios::binary | std::ios::trunc);
-    if (!record) {
-      std::cerr << "picswap: --record: cannot write " << options.recordFile->string() << "\n";
+    try {
+      record.emplace(OutputFile::Open(*options.recordFile, OutputFile::Mode::Truncate));
+    } catch (const RunTimeError& failure) {
+      std::cerr << "picswap: --record: cannot write " << options.recordFile->string() << ": "
+                << failure.Reason() << "\n";
       return 2;
     }
   }
   int status = 0;
   {
-    SdlHost host(options, std::move(player), options.recordFile ? &record : nullptr);
+    SdlHost host(options, std::move(player), record ? &*record : nullptr);
     status = RunPicswap(host, options.dataDirectory);
   }
-  if (options.recordFile) {
-    record.close();
-    if (!record) {
+  if (record) {
+    if (!record->Close()) {
       std::cerr << "picswap: --record: cannot write " << options.recordFile->string() << "\n";
     }
   }

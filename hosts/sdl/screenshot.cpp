@@ -2,14 +2,13 @@
 // Screenshots: what the player sees, saved as numbered PNG files that never overwrite a file.
 #include "hosts/sdl/screenshot.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "hosts/common/png_writer.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
@@ -58,22 +57,6 @@ std::uint32_t Average(const RgbImage& frame, const Span& xs, const Span& ys, int
   return out;
 }
 
-// Creates the file only when it does not exist yet, so that no screenshot replaces another file.
-bool Claim(const std::filesystem::path& file) {
-  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return false;
-  }
-  close(fd);
-  return true;
-}
-
-// Any entry under that name takes it: a file, a directory, or a link, even one that leads nowhere.
-bool Taken(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
-}
-
 std::filesystem::path Numbered(const std::filesystem::path& directory, int number,
                                const char* suffix) {
   char name[40];
@@ -104,29 +87,28 @@ RgbImage ResampleByArea(const RgbImage& frame, int width, int height) {
 
 std::optional<ScreenshotFiles> SaveScreenshot(const RgbImage& frame,
                                               const std::filesystem::path& directory) {
-  for (int number = 1; number <= kMaxNumber; ++number) {
-    ScreenshotFiles files{Numbered(directory, number, ""), Numbered(directory, number, "-4x3")};
-    std::error_code error;
-    if (Taken(files.raw) || Taken(files.shaped)) {
-      continue;
-    }
-    if (!Claim(files.raw)) {
-      if (Taken(files.raw)) {
-        continue;  // taken meanwhile: the next number
+  const std::optional<std::string> raw = EncodePng(frame);
+  const std::optional<std::string> shaped =
+      EncodePng(ResampleByArea(frame, kScreenshotWidth, kScreenshotHeight));
+  if (!raw || !shaped) {
+    return std::nullopt;
+  }
+  // Each file is created new and written through the descriptor that created it: a name that is
+  // taken (a file, a directory, a link even one that leads nowhere) moves on to the next number.
+  try {
+    for (int number = 1; number <= kMaxNumber; ++number) {
+      ScreenshotFiles files{Numbered(directory, number, ""), Numbered(directory, number, "-4x3")};
+      if (!CreateNewFile(files.raw, *raw)) {
+        continue;
       }
-      return std::nullopt;  // the directory cannot be written
+      if (!CreateNewFile(files.shaped, *shaped)) {
+        RemoveQuietly(files.raw);
+        continue;
+      }
+      return files;
     }
-    if (!Claim(files.shaped)) {
-      std::filesystem::remove(files.raw, error);
-      continue;
-    }
-    if (!WritePng(frame, files.raw) ||
-        !WritePng(ResampleByArea(frame, kScreenshotWidth, kScreenshotHeight), files.shaped)) {
-      std::filesystem::remove(files.raw, error);
-      std::filesystem::remove(files.shaped, error);
-      return std::nullopt;
-    }
-    return files;
+  } catch (const RunTimeError&) {
+    // The directory cannot be written, or the medium is full: no screenshot.
   }
   return std::nullopt;
 }

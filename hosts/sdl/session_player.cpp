@@ -2,18 +2,23 @@
 // Plays a script of the headless protocol back in the window at real speed.
 #include "hosts/sdl/session_player.h"
 
-#include <fstream>
 #include <sstream>
 #include <variant>
 
 #include "hosts/headless/headless_host.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
 namespace {
 
 constexpr std::int64_t kNsPerMs = 1'000'000;
+
+// A recorded session takes about a kilobyte a minute of play: a script longer than this is no
+// recording.
+constexpr ReadLimit kScriptLimit{32 * 1024 * 1024, ReadLimit::Beyond::Refused};
 
 // "--clock HH:MM:SS.cc" in a comment line (the recorder's header).
 std::optional<std::int32_t> HeaderClock(const std::string& line) {
@@ -29,14 +34,14 @@ std::optional<std::int32_t> HeaderClock(const std::string& line) {
 
 std::unique_ptr<SessionPlayer> SessionPlayer::Load(const std::filesystem::path& file,
                                                    std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    why = "cannot read " + file.string();
+  std::string text;
+  try {
+    text = ReadFileBytes(file, kScriptLimit);
+  } catch (const RunTimeError& failure) {
+    why = "cannot read " + file.string() + ": " + failure.Reason();
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto player = FromText(text.str(), why);
+  auto player = FromText(text, why);
   if (!player) {
     why = file.string() + ": " + why;
   }

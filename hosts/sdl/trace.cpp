@@ -2,28 +2,30 @@
 // A timing trace of the window host for benchmarks, written when PICSWAP_TRACE names a file.
 #include "hosts/sdl/trace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
 namespace {
 
-// The trace file, opened for appending at the first call; -1 when there is none.
-int OpenTraceFile() {
+// The trace file, opened for appending at the first call; none when there is none.
+std::optional<OutputFile> OpenTraceFile() {
   const char* name = std::getenv("PICSWAP_TRACE");
   if (name == nullptr || *name == '\0') {
-    return -1;
+    return std::nullopt;
   }
-  const int fd = open(name, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::perror("picswap: PICSWAP_TRACE");
+  try {
+    return OutputFile::Open(name, OutputFile::Mode::Append);
+  } catch (const RunTimeError& failure) {
+    std::fprintf(stderr, "picswap: PICSWAP_TRACE: %s\n", failure.Reason().c_str());
+    return std::nullopt;
   }
-  return fd;
 }
 
 const char* EventName(TraceEvent event) {
@@ -45,21 +47,20 @@ const char* EventName(TraceEvent event) {
 }  // namespace
 
 void Trace(TraceEvent event) {
-  static const int fd = OpenTraceFile();
-  if (fd < 0) {
+  static std::optional<OutputFile> file = OpenTraceFile();
+  if (!file) {
     return;
   }
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   char line[64];
-  const int length =
-      std::snprintf(line, sizeof line, "%lld %s\n",
-                    static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
-                    EventName(event));
+  const int length = std::snprintf(
+      line, sizeof line, "%lld %s\n",
+      static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec, EventName(event));
   // One write a line, unbuffered: the trace is complete however the program ends, and appended
   // lines never interleave.
   if (length > 0) {
-    (void)!write(fd, line, static_cast<std::size_t>(length));
+    (void)file->Write(std::string_view(line, static_cast<std::size_t>(length)));
   }
 }
 

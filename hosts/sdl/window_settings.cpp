@@ -2,14 +2,12 @@
 // The window's size and full-screen state, remembered per user between runs.
 #include "hosts/sdl/window_settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
@@ -36,33 +34,17 @@ std::optional<int> Volume(const std::string& text) {
   return value <= kLargestVolume ? std::optional<int>(value) : std::nullopt;
 }
 
-// Creates the file for writing only if this call makes it: never opens what is there already, be
-// it a file or a link planted under that name.
-int CreateExclusively(const std::filesystem::path& file) {
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = open(file.c_str(), kFlags, 0644);
-  if (fd < 0 && errno == EEXIST) {
-    // A leftover of an earlier run under the same process number, or something planted: the name
-    // is removed (a link, not what it leads to) and made afresh.
-    unlink(file.c_str());
-    fd = open(file.c_str(), kFlags, 0644);
-  }
-  return fd;
-}
+// A settings file is a few short lines; anything longer is no settings file.
+constexpr ReadLimit kSettingsLimit{16 * 1024, ReadLimit::Beyond::Refused};
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) {
-      continue;
-    }
-    if (wrote <= 0) {
-      return false;
-    }
-    done += static_cast<std::size_t>(wrote);
+// The file's text; empty when there is none or it cannot be read as a settings file (a pipe, a
+// device, a directory, a file far too long), so that the settings are left unknown.
+std::string SettingsFileText(const std::filesystem::path& file) {
+  try {
+    return ReadFileBytes(file, kSettingsLimit);
+  } catch (const RunTimeError&) {
+    return {};
   }
-  return true;
 }
 
 std::string SettingsText(const WindowSettings& settings) {
@@ -94,7 +76,7 @@ std::optional<std::filesystem::path> WindowSettingsFile() {
 
 WindowSettings ReadWindowSettings(const std::filesystem::path& file) {
   WindowSettings settings;
-  std::ifstream in(file);
+  std::istringstream in(SettingsFileText(file));
   std::string line;
   for (int lines = 0; lines < 100 && std::getline(in, line); ++lines) {
     std::istringstream words(line);
@@ -123,20 +105,10 @@ WindowSettings ReadWindowSettings(const std::filesystem::path& file) {
 bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary =
-      file.parent_path() / (file.filename().string() + "." + std::to_string(getpid()) + ".tmp");
-  const int fd = CreateExclusively(temporary);
-  if (fd < 0) {
-    return false;
-  }
-  const bool written = WriteAll(fd, SettingsText(settings));
-  if (close(fd) != 0 || !written) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  // The new settings are written beside the old ones and renamed over them in one step.
+  try {
+    ReplaceFile(file, SettingsText(settings));
+  } catch (const RunTimeError&) {
     return false;
   }
   return true;

@@ -4,22 +4,18 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string>
 
 #include "convert_rgba.h"
+#include "platform/file_pair.h"
 
 namespace {
 
 std::string lastMessage;
 
-bool WriteWhole(const char* path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -47,8 +43,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int picswap_web_convert(int width, int height,
     lastMessage = files.refusal;
     return 1;
   }
-  if (!WriteWhole("/picswap/RIREZ.grh", files.picture) ||
-      !WriteWhole("/picswap/RIREZ.pal", files.palette)) {
+  // Both files or neither: a page closed half-way is finished or undone at the next start.
+  if (picswap::ReplaceTogether(
+          "/picswap", {{"RIREZ.pal", Text(files.palette)}, {"RIREZ.grh", Text(files.picture)}})) {
     lastMessage = "The picture could not be stored.";
     return 2;
   }

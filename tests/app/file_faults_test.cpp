@@ -6,8 +6,8 @@
 // never loses a line of the score file. Tests run as root, where permission bits stop nothing:
 // the faults are made with an immutable file, a read-only or full tmpfs, devices and directories,
 // and a test is skipped where the machine does not allow its fault to be made.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -31,8 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOldLines = "RIREZ         Ann           57 \r\n"
-                              "RIREZ         Bo            102 \r\n";
+const std::string kOldLines =
+    "RIREZ         Ann           57 \r\n"
+    "RIREZ         Bo            102 \r\n";
 
 // A puzzle picture of one colour: every square's sample matches, so the first drop solves it.
 std::string FlatPuzzlePicture() {
@@ -221,7 +222,9 @@ std::string LinesOf(std::size_t size) {
 // cut back to its old length. A lone 1Ah at the end stays until the line is sure to fit.
 TEST_F(FileFaults, FullFileSystemKeepsEveryByteOfTheScoreFile) {
   constexpr std::size_t kPage = 4096;
-  const std::string hidden = "\x1A" "RIREZ  written behind the end mark  5 \r\n";
+  const std::string hidden =
+      "\x1A"
+      "RIREZ  written behind the end mark  5 \r\n";
   const std::string olds[] = {LinesOf(kPage - 10), LinesOf(kPage - 10 - hidden.size()) + hidden,
                               LinesOf(kPage), LinesOf(kPage - 1) + "\x1A"};
   for (const std::string& old : olds) {
@@ -250,11 +253,11 @@ TEST_F(FileFaults, FullFileSystemKeepsEveryByteOfTheScoreFile) {
 // on a device or a pipe, and only a picture's header and its length of data are read.
 
 enum class Outcome {
-  ErrorAtStart,    // the error screen after the 320 x 200 mode was set, before the title
-  TitleMenu,       // the title and its menu, as usual
-  ErrorAtPuzzle,   // the menu; the puzzle's start ends on the error screen
-  PuzzleStarts,    // the menu; the puzzle starts and shows the pointer
-  EmptyListing,    // the menu; S lists no lines
+  ErrorAtStart,   // the error screen after the 320 x 200 mode was set, before the title
+  TitleMenu,      // the title and its menu, as usual
+  ErrorAtPuzzle,  // the menu; the puzzle's start ends on the error screen
+  PuzzleStarts,   // the menu; the puzzle starts and shows the pointer
+  EmptyListing,   // the menu; S lists no lines
 };
 
 struct Replacement {
@@ -276,8 +279,8 @@ class ReplacedFile : public FileFaults, public ::testing::WithParamInterface<Rep
     if (by == "directory") return fs::create_directory(path);
     if (by == "pipe") return ::mkfifo(path.c_str(), 0644) == 0;
     if (by == "huge") {
-      std::ofstream(path, std::ios::binary) << std::string("\xFD\x00\xA0\x00\x00\x00\xFA", 7)
-                                            << std::string(64000, '\x05');
+      std::ofstream(path, std::ios::binary)
+          << std::string("\xFD\x00\xA0\x00\x00\x00\xFA", 7) << std::string(64000, '\x05');
       return ::truncate(path.c_str(), 6LL << 30) == 0;
     }
     if (!fs::exists(by)) return false;
@@ -325,20 +328,20 @@ INSTANTIATE_TEST_SUITE_P(
         Replacement{"TitlePaletteDirectory", "tit.pal", "directory", Outcome::ErrorAtStart},
         // An empty device is shorter than the header.
         Replacement{"TitlePictureNull", "TIT.grh", "/dev/null", Outcome::ErrorAtStart},
-        // An endless device of zeros: a header of length 0, and nothing more is read.
-        Replacement{"TitlePictureZero", "TIT.grh", "/dev/zero", Outcome::TitleMenu},
-        // An endless device of random bytes: a random header, its length read, no more.
-        Replacement{"TitlePictureRandom", "TIT.grh", "/dev/urandom", Outcome::TitleMenu},
+        // A device, endless or not, is no picture file: refused before a byte is read.
+        Replacement{"TitlePictureZero", "TIT.grh", "/dev/zero", Outcome::ErrorAtStart},
+        Replacement{"TitlePictureRandom", "TIT.grh", "/dev/urandom", Outcome::ErrorAtStart},
         // A pipe with no writer reads as empty: shorter than the header.
         Replacement{"TitlePicturePipe", "TIT.grh", "pipe", Outcome::ErrorAtStart},
         // A pipe opened for reading and writing has nothing to give now: a device error.
         Replacement{"TitlePalettePipe", "tit.pal", "pipe", Outcome::ErrorAtStart},
-        Replacement{"TitlePaletteZero", "tit.pal", "/dev/zero", Outcome::TitleMenu},
+        // Nor is it a palette file.
+        Replacement{"TitlePaletteZero", "tit.pal", "/dev/zero", Outcome::ErrorAtStart},
         // A picture file of 6 GiB: the header's 64,000 bytes are read, and the title comes.
         Replacement{"TitlePictureHuge", "TIT.grh", "huge", Outcome::TitleMenu},
         Replacement{"PuzzlePictureDirectory", "RIREZ.grh", "directory", Outcome::ErrorAtPuzzle},
         Replacement{"PuzzlePictureNull", "RIREZ.grh", "/dev/null", Outcome::ErrorAtPuzzle},
-        Replacement{"PuzzlePaletteFull", "RIREZ.pal", "/dev/full", Outcome::PuzzleStarts},
+        Replacement{"PuzzlePaletteFull", "RIREZ.pal", "/dev/full", Outcome::ErrorAtPuzzle},
         Replacement{"PuzzlePalettePipe", "RIREZ.pal", "pipe", Outcome::ErrorAtPuzzle},
         // The listing reads no further than the file's length: a device lists as empty.
         Replacement{"ScoreFileZero", "SCORE.DAT", "/dev/zero", Outcome::EmptyListing},

@@ -22,6 +22,7 @@ class Puzzle : public EndToEnd {
 
   std::array<int, kSquareCount> Board() {
     const auto dump = dir.File("screen.dump");
+    std::filesystem::remove(dump);  // dump makes a new file only
     Do("dump " + dump.string());
     return ReadBoard(AssetsDirectory() / "RIREZ.grh", dump);
   }
@@ -44,7 +45,8 @@ class Puzzle : public EndToEnd {
       if (board[place] == place) {
         continue;
       }
-      const int from = static_cast<int>(std::find(board.begin(), board.end(), place) - board.begin());
+      const int from =
+          static_cast<int>(std::find(board.begin(), board.end(), place) - board.begin());
       Click(from);
       Click(place);
       std::swap(board[from], board[place]);
@@ -104,8 +106,8 @@ TEST_F(Puzzle, SolvedByClicksCompletesWithTheFanfareAndStoresTheScoreLine) {
   Key("Enter");
   EXPECT_EQ(Do("awaiting").front(), "key-or-button");
   Key("Enter");
-  const std::string line = "RIREZ" + std::string(9, ' ') + "Ann" + std::string(12, ' ') +
-                           std::to_string(picks);
+  const std::string line =
+      "RIREZ" + std::string(9, ' ') + "Ann" + std::string(12, ' ') + std::to_string(picks);
   EXPECT_EQ(dir.Read("SCORE.DAT"), line + " \r\n");
   // Back at the title screen; the scores list the line.
   EXPECT_EQ(Row(4), "   USE LEFT BUTTON TO SWAP SQUARES");
@@ -127,7 +129,8 @@ TEST_F(Puzzle, SameSquareTwiceChangesNothingAndCountsAMove) {
   const std::vector<std::uint8_t> picture = ReadBytes(AssetsDirectory() / "RIREZ.grh");
   for (int y = kBoardTop; y <= kBoardBottom; ++y) {
     for (int x = kBoardLeft; x <= kBoardRight; ++x) {
-      ASSERT_EQ(shown.at(y * kScreenWidth + x), picture.at(7 + y * kScreenWidth + x)) << x << "," << y;
+      ASSERT_EQ(shown.at(y * kScreenWidth + x), picture.at(7 + y * kScreenWidth + x))
+          << x << "," << y;
     }
   }
   ClickPixel(100, 100);

@@ -113,16 +113,15 @@ TEST(HeadlessHost, ToneWaitsJumpToThePeriodEndAndTonesAreReportedOnce) {
   EXPECT_EQ(afterWait, PeriodEndNs(1));
   char second[32];
   std::snprintf(second, sizeof second, "%.3f", static_cast<double>(PeriodEndNs(34)) / kMs);
-  EXPECT_EQ(session.channel.answers,
-            (std::vector<std::string>{"ok", "|", "1.716 1000.2 33",
-                                      std::string(second) + " 500.1 16", "ok", "|", "ok", "|",
-                                      "exit 0", "|"}));
+  EXPECT_EQ(
+      session.channel.answers,
+      (std::vector<std::string>{"ok", "|", "1.716 1000.2 33", std::string(second) + " 500.1 16",
+                                "ok", "|", "ok", "|", "exit 0", "|"}));
 }
 
 TEST(HeadlessHost, KeysAndTheMouseReachTheMachine) {
-  Session session({"type ab", "key F1", "key Ctrl+A", "move 100 50", "press left",
-                   "press right", "release left", "pointer", "type 0123456789abcdef",
-                   "run 10"});
+  Session session({"type ab", "key F1", "key Ctrl+A", "move 100 50", "press left", "press right",
+                   "release left", "pointer", "type 0123456789abcdef", "run 10"});
   std::vector<Key> keys;
   session.Run([&](Pc& pc) {
     pc.Poll();  // takes in the script up to the run
@@ -145,7 +144,8 @@ TEST(HeadlessHost, KeysAndTheMouseReachTheMachine) {
 TEST(HeadlessHost, TheInterruptKeyEndsTheProgramAtItsNextPollAndQuitEndsItAtOnce) {
   Session broken({"key Ctrl+C", "key a", "run 5", "run 5"});
   EXPECT_EQ(broken.Run(), 0);
-  EXPECT_EQ(broken.channel.answers, (std::vector<std::string>{"ok", "|", "ok", "|", "exit 0", "|"}));
+  EXPECT_EQ(broken.channel.answers,
+            (std::vector<std::string>{"ok", "|", "ok", "|", "exit 0", "|"}));
   EXPECT_TRUE(broken.pc.keyboard.Empty());
 
   Session quit({"quit", "run 5"});
@@ -198,6 +198,9 @@ TEST(HeadlessHost, TextCellPngAndDumpShowTheDisplay) {
   std::filesystem::create_directories(dir);
   const std::string png = (dir / "frame.png").string();
   const std::string dump = (dir / "frame.bin").string();
+  // png and dump make new files only.
+  std::filesystem::remove(png);
+  std::filesystem::remove(dump);
   Session session({"png " + png, "dump " + dump, "cell 1 1", "cell 1 2"});
   session.pc.video.mode = ScreenMode::Graphics;
   session.pc.video.Pixel(319, 199) = 9;

@@ -131,11 +131,12 @@ TEST_F(PictureFileTest, WhatIsNoReadablePictureFileIsARunTimeError) {
   EXPECT_EQ(pc.video.Pixel(0, 0), kBefore);
 }
 
-TEST_F(PictureFileTest, AnEndlessDeviceGivesOnlyTheBytesTheHeaderAsksFor) {
+// A device is no picture file: refused before a byte is read, however much it would give.
+TEST_F(PictureFileTest, AnEndlessDeviceIsRefusedUnread) {
   if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
   fs::create_symlink("/dev/zero", dir.File("TIT.grh"));
-  EXPECT_EQ(ErrorOf([&] { LoadPicture(pc, "TIT.grh"); }), 0);
-  EXPECT_EQ(pc.video.Pixel(0, 0), kBefore) << "length 0 from a header of zeros";
+  EXPECT_EQ(ErrorOf([&] { LoadPicture(pc, "TIT.grh"); }), 57);
+  EXPECT_EQ(pc.video.Pixel(0, 0), kBefore);
 }
 
 TEST_F(PictureFileTest, TheTextModeTakesThePixelsWithoutShowingThem) {

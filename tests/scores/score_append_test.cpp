@@ -182,7 +182,9 @@ TEST(ScoreAppend, ALinkStaysALinkAndPermissionsStay) {
   EXPECT_EQ(elsewhere.Read("scores.txt"), kAnn);
   EXPECT_EQ(fs::status(elsewhere.File("scores.txt")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1);
+  // Beside it only the writers' lock file, which goes with the file, not with the link.
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 2);
+  EXPECT_TRUE(fs::exists(elsewhere.File("scores.txt.lock")));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "scores/score_file.h"
-#include "scores/score_file_handle.h"
 #include "support/temp_data_dir.h"
 
 namespace picswap::testing {
@@ -112,10 +112,12 @@ TEST(ScoreKill, AnAppendKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
       EXPECT_TRUE(after == old || after == appended)
           << "killed at step " << step << " of " << steps << " on " << ::testing::PrintToString(old)
           << ": " << ::testing::PrintToString(after);
-      // Whatever the kill left, the next append goes on from it and leaves nothing beside it.
+      // Whatever the kill left, the next append goes on from it and leaves nothing beside it but
+      // the writers' lock file, which stays.
       Append(dir.Path());
       EXPECT_EQ(dir.Read("SCORE.DAT"), AppendedOnce(after)) << "after step " << step;
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+      EXPECT_TRUE(std::filesystem::exists(dir.File("SCORE.DAT.lock")));
     }
   }
   EXPECT_GE(trials, 200);

@@ -103,13 +103,14 @@ TEST(TerminalFallback, NoDisplayFailsAtTheModeSwitchBeforeAnyPictureFileIsRead) 
   game.Type("x");
   const int status = game.WaitStatus();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  // Only the score file was opened: no picture file was touched.
+  // Only the score file and its lock file were opened: no picture file was touched.
   alignas(inotify_event) char events[8192];
   const ssize_t got = read(watch, events, sizeof events);
   for (ssize_t at = 0; at < got;) {
     const auto* event = reinterpret_cast<const inotify_event*>(events + at);
     const std::string name = event->len > 0 ? event->name : "";
-    EXPECT_TRUE(name.empty() || name == "SCORE.DAT") << name << " was opened";
+    EXPECT_TRUE(name.empty() || name == "SCORE.DAT" || name == "SCORE.DAT.lock")
+        << name << " was opened";
     at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
   }
   close(watch);

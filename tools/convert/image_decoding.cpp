@@ -2,8 +2,6 @@
 // Reading a PNG or JPEG photo into the board picture, decoded row by row in bounded memory.
 #include "image_decoding.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -12,6 +10,8 @@
 
 #include "board_sink.h"
 #include "jpeg_photo.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 #include "png_photo.h"
 
 namespace picswap::convert {
@@ -33,6 +33,10 @@ Format Sniff(std::FILE* file) {
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The largest photo taken, 16384 x 16384 pixels of 16-bit RGBA, is 2 GiB stored without
+// compression; a longer file is no photo the converter can take.
+constexpr std::int64_t kMaxPhotoFileBytes = std::int64_t{2} << 30;
 
 }  // namespace
 
@@ -59,12 +63,15 @@ std::string DecodeToBoard(std::FILE* file, PixelShape shape, RgbImage& board, lo
 
 std::string DecodeFileToBoard(const std::filesystem::path& path, PixelShape shape,
                               RgbImage& board) {
-  const File file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return std::strerror(errno);
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return "not a regular file";
+  std::FILE* stream = nullptr;
+  try {
+    // Opened without waiting: a pipe or a device named as the photo is refused, never waited on.
+    stream = ReadableFile::Open(path, kMaxPhotoFileBytes).TakeAsStream();
+  } catch (const RunTimeError& failure) {
+    return failure.Reason();
   }
+  if (stream == nullptr) return std::strerror(errno);
+  const File file(stream, std::fclose);
   return DecodeToBoard(file.get(), shape, board);
 }
 

@@ -10,6 +10,8 @@
 #include "board/board_geometry.h"
 #include "pictures/palette_bytes.h"
 #include "pictures/picture_bytes.h"
+#include "platform/files.h"
+#include "platform/run_time_error.h"
 #include "platform/video_state.h"
 #include "puzzle_files.h"
 #include "screen_as_shown.h"
@@ -56,9 +58,21 @@ int main(int argc, char** argv) {
   png.width = kScreenWidth;
   png.height = kScreenHeight;
   png.format = PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&png, argv[3], 0, shown.pixels.data(),
-                                               kScreenWidth * 3, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  std::string encoded;
+  bool written = png_image_write_to_memory(&png, nullptr, &size, 0, shown.pixels.data(),
+                                           kScreenWidth * 3, nullptr) != 0;
+  if (written) {
+    encoded.resize(size);
+    written = png_image_write_to_memory(&png, encoded.data(), &size, 0, shown.pixels.data(),
+                                        kScreenWidth * 3, nullptr) != 0;
+  }
   png_image_free(&png);
+  try {
+    if (written) ReplaceFile(argv[3], encoded);
+  } catch (const RunTimeError&) {
+    written = false;
+  }
   if (!written) {
     std::fprintf(stderr, "picswap-preview: cannot write %s\n", argv[3]);
     return 1;

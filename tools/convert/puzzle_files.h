@@ -15,11 +15,9 @@ struct OutputFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// Puts every file into directory under its name, replacing what is there, all or none: each is
-// written to a temporary file of its own (created new, never through a symbolic link, and synced),
-// the old files are kept under backup names, and only then are the new ones renamed into place.
-// If one cannot be put in place, the files already replaced get their old contents back (or go,
-// where there were none). "" on success, else "PATH: why".
+// Puts every file into directory under its name, replacing what is there, all or none, through
+// the file service's journal: a run cut short at any step is finished or undone by the next run
+// of the converter or the game's start-up. "" on success, else "PATH: why".
 [[nodiscard]] std::string WriteAll(const std::filesystem::path& directory,
                                    const std::vector<OutputFile>& files);
 
