@@ -154,6 +154,9 @@ TEST_F(PhotoDecoding, RefusalsNameTheRealProblem) {
       {"PNG of 70000 x 2", PngHeaderOnly(70000, 2, false), "the picture is 70000 x 2" + sizeLimit},
       {"interlaced PNG of 6000 x 6000", PngHeaderOnly(6000, 6000, true),
        "an interlaced PNG of this size needs 102 MB to decode; at most 64 MB are taken"},
+      // Just above the limit: a need that whole megabytes would round down to the limit itself.
+      {"interlaced PNG of 4730 x 4730", PngHeaderOnly(4730, 4730, true),
+       "an interlaced PNG of this size needs 64.1 MB to decode; at most 64 MB are taken"},
       {"JPEG of 65500 x 65500", JpegHeaderOnly(0xC0, 65500, 65500),
        "the picture is 65500 x 65500" + sizeLimit},
       {"progressive JPEG of 8000 x 8000", JpegHeaderOnly(0xC2, 8000, 8000),

@@ -3,8 +3,22 @@
 #include "board_sink.h"
 
 #include <span>
+#include <string>
 
 namespace picswap::convert {
+
+namespace {
+
+// A need above the limit in megabytes: whole ones, or tenths rounded up where whole ones would
+// read as the limit itself ("needs 64 MB ... at most 64 MB").
+std::string NeedInMegabytes(long long bytes) {
+  const long long whole = bytes >> 20;
+  if (whole > (kMaxDecoderBufferBytes >> 20)) return std::to_string(whole);
+  const long long tenths = (bytes * 10 + (1LL << 20) - 1) >> 20;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+}  // namespace
 
 bool BoardSink::TakesPhotoOf(long long width, long long height) {
   refusal_ = PhotoSizeRefusal(width, height);
@@ -17,9 +31,8 @@ bool BoardSink::TakesPhotoOf(long long width, long long height) {
 
 bool BoardSink::AllowsBuffer(long long bytes, const char* what) {
   if (bytes <= kMaxDecoderBufferBytes) return true;
-  refusal_ = std::string(what) + " needs " + std::to_string(bytes >> 20) +
-             " MB to decode; at most " + std::to_string(kMaxDecoderBufferBytes >> 20) +
-             " MB are taken";
+  refusal_ = std::string(what) + " needs " + NeedInMegabytes(bytes) + " MB to decode; at most " +
+             std::to_string(kMaxDecoderBufferBytes >> 20) + " MB are taken";
   return false;
 }
 
