@@ -34,6 +34,10 @@ int AltLetter(char letter) {
 std::optional<Key> Keyboard::PollKey() {
   // The poll point first: it takes in what the host has typed since the last read.
   poll_.Poll();
+  return TakeTypedAhead();
+}
+
+std::optional<Key> Keyboard::TakeTypedAhead() {
   if (typeAhead_.empty()) {
     return std::nullopt;
   }

@@ -51,6 +51,9 @@ class Keyboard {
 
   // The next key, removed from the buffer, or none at once when none is waiting.
   [[nodiscard]] std::optional<Key> PollKey();
+  // The next key already typed ahead, without a poll point: for the keys that were typed before
+  // the program was told to end.
+  [[nodiscard]] std::optional<Key> TakeTypedAhead();
   // Waits for a key and returns its character code; a key without one gives 0. awaited says what
   // the key answers, for the host (a menu key, a yes or no).
   [[nodiscard]] char WaitKey(AwaitedInput awaited = AwaitedInput::AnyKey);

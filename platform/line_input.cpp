@@ -22,6 +22,36 @@ Key WaitForKey(Pc& pc) {
   }
 }
 
+// The next key of the line. Once the window has closed (or the input ended), the keys typed before
+// it are still taken, without a poll point, so that a line whose Enter came before the close is
+// taken (a name is stored); when they are used up the program ends. The interrupt key empties the
+// type-ahead, so nothing typed before it is taken.
+class LineKeys {
+ public:
+  explicit LineKeys(Pc& pc) : pc_(pc) {}
+
+  Key Next() {
+    if (!closing_) {
+      try {
+        return WaitForKey(pc_);
+      } catch (const ProgramEnd&) {
+        if (!pc_.Closing()) {
+          throw;
+        }
+        closing_ = true;
+      }
+    }
+    if (const std::optional<Key> key = pc_.keyboard.TakeTypedAhead()) {
+      return *key;
+    }
+    throw ProgramEnd(0);
+  }
+
+ private:
+  Pc& pc_;
+  bool closing_ = false;
+};
+
 Screen::CursorShape ShapeFor(const LineEditor& editor) {
   return editor.InsertMode() ? Screen::CursorShape::Insert : Screen::CursorShape::Overwrite;
 }
@@ -41,8 +71,9 @@ std::string InputLine(Pc& pc) {
   LineEditor editor;
   LineInputView view(pc.screen);
   view.ShowCursor(0, ShapeFor(editor));
+  LineKeys keys(pc);
   for (;;) {
-    const Key key = WaitForKey(pc);
+    const Key key = keys.Next();
     const std::string before = editor.Text();
     const std::size_t cursorBefore = editor.Cursor();
     const bool insertBefore = editor.InsertMode();

@@ -10,7 +10,8 @@ namespace picswap {
 
 // Edits one line from the screen's cursor until Enter, and leaves the cursor at the start of the
 // row after it; a refused key sounds the bell, and Ctrl+C ends the program as the interrupt key
-// does.
+// does. Keys typed before the window closed (or the input ended) are still taken: a line whose
+// Enter came first is returned, and the program ends at its next poll point.
 [[nodiscard]] std::string InputLine(Pc& pc);
 
 }  // namespace picswap

@@ -33,6 +33,9 @@ class Pc final : public PollPoint {
   void RequestQuit() { quitRequested_ = true; }
   // Ends the program now if the interrupt key was pressed or the window closed.
   void CheckInterrupts();
+  // The window was closed (or the input ended, or an end was signalled): the program ends at its
+  // next poll point.
+  [[nodiscard]] bool Closing() const { return quitRequested_; }
 
   Host& host;
   VideoState video;
