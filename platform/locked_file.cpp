@@ -87,7 +87,10 @@ FileDescriptor OpenLockFile(const std::filesystem::path& path, const struct stat
   FileStep();
   FileDescriptor lock(::open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, 0600));
   if (lock.IsOpen()) {
-    (void)::fchown(lock.Get(), file.st_uid, file.st_gid);
+    // The file's owner and group where the system allows (root), else at least its group.
+    if (::fchown(lock.Get(), file.st_uid, file.st_gid) != 0) {
+      (void)::fchown(lock.Get(), static_cast<uid_t>(-1), file.st_gid);
+    }
     (void)::fchmod(lock.Get(), LockModeFor(file.st_mode));
     return lock;
   }
