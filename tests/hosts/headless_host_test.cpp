@@ -233,5 +233,37 @@ TEST(HeadlessHost, TextCellPngAndDumpShowTheDisplay) {
   std::filesystem::remove_all(dir);
 }
 
+// A replayed script may come from anyone: dump and png make new files only, and never write
+// through a link, so that a script cannot damage a file. A name in use is an error line.
+TEST(HeadlessHost, DumpAndPngMakeNewFilesOnlyAndNeverFollowALink) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "picswap_headless_new_files_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "SCORE.DAT") << "RIREZ         Ann           57 \r\n";
+  std::ofstream(dir / "taken.png") << "mine";
+  fs::create_symlink(dir / "SCORE.DAT", dir / "link.bin");
+  fs::create_symlink(dir / "SCORE.DAT", dir / "link.png");
+  fs::create_symlink(dir / "made-through-a-link", dir / "dangling.bin");
+  Session session({"dump " + (dir / "SCORE.DAT").string(), "png " + (dir / "taken.png").string(),
+                   "dump " + (dir / "link.bin").string(), "png " + (dir / "link.png").string(),
+                   "dump " + (dir / "dangling.bin").string(),
+                   "dump " + (dir / "new.bin").string()});
+  session.Run();
+  std::vector<std::string> answers;
+  for (const std::string& line : session.channel.answers) {
+    if (line != "|") answers.push_back(line.substr(0, line.find(' ')));
+  }
+  EXPECT_EQ(answers, (std::vector<std::string>{
+                         "error:", "error:", "error:", "error:", "error:", "ok", "exit"}));
+  std::ifstream in(dir / "SCORE.DAT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "RIREZ         Ann           57 \r\n");
+  EXPECT_EQ(fs::file_size(dir / "taken.png"), 4u);
+  EXPECT_FALSE(fs::exists(dir / "made-through-a-link"));
+  EXPECT_EQ(fs::file_size(dir / "new.bin"), 64000u + 768u);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace picswap

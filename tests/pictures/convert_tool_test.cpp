@@ -2,6 +2,7 @@
 // picswap-convert run as a player runs it: what it writes and says, its exit status, the pair of
 // files replaced together or not at all, temporary files that cannot be redirected.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #if PICSWAP_HAVE_CONVERTER
 
@@ -165,6 +166,8 @@ TEST_F(ConvertToolTest, EveryFailureIsOneLineNamingTheFileAndWritesNothing) {
   dir.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(300, '\x42'));
   dir.Write("empty.jpg", "");
   dir.Write("a-file", "x");
+  // A pipe with no writer: refused at once, never waited on.
+  ASSERT_EQ(::mkfifo(dir.File("pipe.png").c_str(), 0600), 0);
   const std::string good = Photo().string();
   const std::string here = dir.Path().string();
   // Root may write anywhere the permissions forbid; the kernel's own folder refuses everyone.
@@ -181,6 +184,7 @@ TEST_F(ConvertToolTest, EveryFailureIsOneLineNamingTheFileAndWritesNothing) {
       {here + "/empty.jpg --out " + here, here + "/empty.jpg", "the file is empty"},
       {here + "/absent.png --out " + here, here + "/absent.png", "No such file or directory"},
       {here + " --out " + here, here, "not a regular file"},
+      {here + "/pipe.png --out " + here, here + "/pipe.png", "not a regular file"},
       {good + " --out " + here + "/missing", here + "/missing", "no such directory"},
       {good + " --out " + here + "/a-file", here + "/a-file", "not a directory"},
       {good + " --out " + locked, locked, "cannot create a file there"},

@@ -4,6 +4,8 @@
 // recording, replayed headless, must end with the same score line. This also runs the window host
 // once under the sanitizers of the build.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,8 +30,8 @@ constexpr const char* kPuzzleClock = "12:34:56.78";
 std::array<int, kSquareCount> ScrambledBoard() {
   TempDataDir dir(TempDataDir::Contents::ShippedPictures);
   HeadlessSession session(dir.Path());
-  const std::vector<std::string> lines = {"settle",    "key Space", "settle", "key Enter",
-                                          std::string("clock ") + kPuzzleClock, "settle"};
+  const std::vector<std::string> lines = {
+      "settle", "key Space", "settle", "key Enter", std::string("clock ") + kPuzzleClock, "settle"};
   for (const std::string& line : lines) {
     session.Command(line);
   }
@@ -116,8 +118,8 @@ TEST(RecordReplay, ASolvedPuzzleReplayedInTheWindowAndRecordedEndsWithTheSameSco
     std::filesystem::copy_file(window.File("recorded.txt"), std::string(keep) + "/recorded.txt",
                                std::filesystem::copy_options::overwrite_existing);
   }
-  const std::string expected =
-      "RIREZ" + std::string(9, ' ') + "Ann" + std::string(12, ' ') + std::to_string(picks) + " \r\n";
+  const std::string expected = "RIREZ" + std::string(9, ' ') + "Ann" + std::string(12, ' ') +
+                               std::to_string(picks) + " \r\n";
   EXPECT_EQ(windowScore, expected);
 
   // The recording, headless, from the clock its header names.
@@ -145,6 +147,26 @@ TEST(RecordReplay, AScriptWithABadLineIsRefused) {
   options.dataDirectory = dir.Path();
   options.replayFile = dir.File("missing.txt");
   EXPECT_EQ(RunWindow(options), 2);
+}
+
+// A script is a regular file of some megabytes at most: a device, a pipe without a writer or a
+// file of a gigabyte is refused at once, without waiting and without growing.
+TEST(RecordReplay, ADeviceAPipeOrAHugeFileIsNoScript) {
+  TempDataDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  dir.Write("huge", "run 5\n");
+  ASSERT_EQ(::truncate(dir.File("huge").c_str(), 1LL << 30), 0);
+  struct Case {
+    std::filesystem::path file;
+    const char* why;
+  };
+  for (const Case& c :
+       {Case{"/dev/zero", "not a regular file"}, Case{dir.File("pipe"), "not a regular file"},
+        Case{dir.File("huge"), "too long"}}) {
+    std::string why;
+    EXPECT_EQ(SessionPlayer::Load(c.file, why), nullptr) << c.file;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "platform/file_errors.h"
 #include "support/temp_data_dir.h"
 
 namespace picswap {
@@ -76,6 +77,30 @@ TEST(Screenshot, ALinkThatLeadsNowhereTakesItsNameAndIsLeftAlone) {
   EXPECT_EQ(saved->raw, dir.File("picswap-0002.png"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("picswap-0001.png")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere")));
+}
+
+// Someone who can write the directory swaps a link in for the screenshot right after it was
+// created: the picture still goes into the file that was created, never through the link.
+std::filesystem::path swapDirectory;
+int swapSteps = 0;
+
+void SwapInALinkOnceCreated() {
+  namespace fs = std::filesystem;
+  if (++swapSteps != 2) return;  // the first step creates the file, the second writes it
+  fs::rename(swapDirectory / "picswap-0001.png", swapDirectory / "moved.png");
+  fs::create_symlink(swapDirectory / "victim", swapDirectory / "picswap-0001.png");
+}
+
+TEST(Screenshot, ALinkSwappedInOnceTheFileIsCreatedIsNeverWrittenThrough) {
+  testing::TempDataDir dir;
+  dir.Write("victim", "the player's file");
+  swapDirectory = dir.Path();
+  SetFileStepHook(SwapInALinkOnceCreated);
+  const auto saved = SaveScreenshot(Frame(kWhite), dir.Path());
+  SetFileStepHook(nullptr);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(dir.Read("victim"), "the player's file");
+  EXPECT_EQ(PngSize(dir.File("moved.png")), std::make_pair(320u, 200u));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "hosts/sdl/window_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,6 +56,27 @@ TEST(WindowSettings, BadOrMissingValuesAreLeftUnknown) {
     EXPECT_EQ(ReadWindowSettings(dir.File("window.conf")), c.expected) << c.text;
   }
   EXPECT_EQ(ReadWindowSettings(dir.File("missing.conf")), WindowSettings{});
+}
+
+// A settings file is a regular file of a few lines: a device, a pipe without a writer or a file of
+// megabytes in its place is no settings file, read without waiting and without growing.
+TEST(WindowSettings, ADeviceAPipeOrAHugeFileIsNoSettingsFile) {
+  testing::TempDataDir dir;
+  const auto file = dir.File("window.conf");
+  const std::string valid = "width 800\nheight 600\n";
+  for (const char* what : {"/dev/zero", "pipe", "huge"}) {
+    std::filesystem::remove(file);
+    const std::string kind = what;
+    if (kind == "pipe") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else if (kind == "huge") {
+      dir.Write("window.conf", valid);
+      ASSERT_EQ(::truncate(file.c_str(), 1LL << 30), 0);
+    } else {
+      std::filesystem::create_symlink(what, file);
+    }
+    EXPECT_EQ(ReadWindowSettings(file), WindowSettings{}) << what;
+  }
 }
 
 TEST(WindowSettings, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
