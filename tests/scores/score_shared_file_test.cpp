@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "hosts/common/end_signals.h"
+#include "platform/file_errors.h"
 #include "platform/run_time_error.h"
 #include "scores/score_file.h"
 #include "support/temp_data_dir.h"
@@ -123,6 +125,56 @@ TEST_F(SharedScoreFile, ADirectoryThatMayNotBeWrittenStillTakesTheLine) {
     EXPECT_EQ(dir.Read("SCORE.DAT"), c.after);
     EXPECT_EQ(StatusOf(dir.File("SCORE.DAT")).st_uid, kOwner);
     fs::remove(dir.File("SCORE.DAT"));
+  }
+}
+
+int stepsToGo = 0;  // in a child: the steps it takes before the kill
+
+void CountStep() { ++stepsToGo; }
+
+void KillAtLastStep() {
+  if (--stepsToGo == 0) std::raise(SIGKILL);
+}
+
+// The text as the listing sees it: up to the first 1Ah.
+std::string ListedText(const std::string& file) { return file.substr(0, file.find('\x1A')); }
+
+// The line written into the file itself, ended by SIGKILL at every step: the listed text is the
+// old one or the old one with the new line, and the next append goes on from there. Only a hidden
+// tail behind a 1Ah, while it is moved, can be left garbled; it is never listed.
+TEST_F(SharedScoreFile, AnAppendInPlaceKilledAtAnyStepLeavesTheOldTextOrTheNewOne) {
+  const std::string olds[] = {"", kBob, "RIREZ", kBob + "\x1A", kBob + "\x1A" + kBob};
+  for (const std::string& old : olds) {
+    const std::string oldText = ListedText(old);
+    // A text that ends inside a line gets its line end first.
+    const std::string newText = oldText + (oldText == "RIREZ" ? "\r\n" : "") + kAnn;
+    const auto fresh = [&] {
+      dir.Write("SCORE.DAT", old);
+      Own(dir.File("SCORE.DAT"), kOwner, kOwner, 0644);
+    };
+    fresh();
+    const int steps = RunAs(kOwner, kOwner, [&] {
+      SetFileStepHook(CountStep);
+      Append(dir.Path());
+      ::_exit(stepsToGo);
+    });
+    ASSERT_GT(steps, 0);
+    for (int step = 1; step <= steps; ++step) {
+      SCOPED_TRACE("killed at step " + std::to_string(step) + " on " +
+                   ::testing::PrintToString(old));
+      fresh();
+      EXPECT_EQ(RunAs(kOwner, kOwner,
+                      [&] {
+                        stepsToGo = step;
+                        SetFileStepHook(KillAtLastStep);
+                        Append(dir.Path());
+                      }),
+                -1);
+      const std::string after = ListedText(dir.Read("SCORE.DAT"));
+      EXPECT_TRUE(after == oldText || after == newText) << ::testing::PrintToString(after);
+      EXPECT_EQ(RunAs(kOwner, kOwner, [&] { Append(dir.Path()); }), 0);
+      EXPECT_EQ(ListedText(dir.Read("SCORE.DAT")), after == oldText ? newText : newText + kAnn);
+    }
   }
 }
 
