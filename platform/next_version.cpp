@@ -65,20 +65,20 @@ NextVersion::NextVersion(const std::filesystem::path& path, const std::string& s
     return;
   }
   FileStep();
-  descriptor_ = FileDescriptor(
-      ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  // A new version of a file is the owner's alone until it has the old one's owner and
+  // permissions; a first version gets a new file's usual ones.
+  descriptor_ =
+      FileDescriptor(::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            oldExists ? 0600 : 0666));
   if (!descriptor_.IsOpen()) {
     Fail(errno);
     return;
   }
   created_ = true;
-  FileStep();
   if (!oldExists) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(descriptor_.Get(), 0666 & ~mask);
     return;
   }
+  FileStep();
   if (const int error = TakeOver(descriptor_.Get(), old, ownership); error != 0) {
     Fail(error);
   }
