@@ -19,6 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kComplete = "complete";
+
+// The web page replaces the pair while the game sleeps, and stores the files in the browser's
+// storage itself afterwards; a sync of its file system would sleep once more (IndexedDB) inside
+// that sleep. Its files are synchronised by the page, not here.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSync = false;
+#else
+constexpr bool kSync = true;
+#endif
 constexpr std::size_t kJournalLimit = 4096;
 
 struct Entry {
@@ -71,6 +80,9 @@ int WriteAndSync(int descriptor, std::string_view bytes) {
   if (const int error = WriteAllTo(descriptor, bytes); error != 0) {
     return error;
   }
+  if (!kSync) {
+    return 0;
+  }
   FileStep();
   return ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
 }
@@ -94,11 +106,10 @@ int WriteNew(const fs::path& path, std::string_view bytes) {
   return file.Close();
 }
 
+// The renames are done; a directory that cannot be synchronised is met again next time.
 void SyncQuietly(const fs::path& directory) {
-  try {
-    SyncDirectory(directory);
-  } catch (const RunTimeError&) {
-    // The renames are done; a directory that cannot be synchronised is met again next time.
+  if (kSync) {
+    (void)SyncDirectoryQuietly(directory);
   }
 }
 
@@ -149,6 +160,11 @@ std::optional<PairFailure> Obstacle(const fs::path& directory,
 }  // namespace
 
 bool FinishReplacement(const fs::path& directory) {
+  // Looked for first: nearly always there is none.
+  struct stat journal {};
+  if (::lstat((directory / kReplacementJournal).c_str(), &journal) != 0 && errno == ENOENT) {
+    return true;
+  }
   std::string text;
   try {
     text =

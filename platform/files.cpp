@@ -210,17 +210,21 @@ void RemoveQuietly(const std::filesystem::path& path) {
   (void)::unlink(path.c_str());
 }
 
-void SyncDirectory(const std::filesystem::path& directory) {
+int SyncDirectoryQuietly(const std::filesystem::path& directory) {
   const int descriptor =
       ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
-    return;  // a system that cannot open a directory cannot sync one either
+    return 0;  // a system that cannot open a directory cannot sync one either
   }
   FileStep();
   const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
   const int error = errno;
   ::close(descriptor);
-  if (!synced) {
+  return synced ? 0 : error;
+}
+
+void SyncDirectory(const std::filesystem::path& directory) {
+  if (const int error = SyncDirectoryQuietly(directory); error != 0) {
     FailOnFile(error, "writing " + NameOf(directory));
   }
 }

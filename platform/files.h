@@ -151,5 +151,7 @@ class OutputFileStream : public std::ostream {
                                      std::size_t size);
 // Puts the directory's entries on the medium, so that a rename in it is there too.
 void SyncDirectory(const std::filesystem::path& directory);
+// The same without an exception: the system's error code, or 0.
+[[nodiscard]] int SyncDirectoryQuietly(const std::filesystem::path& directory);
 
 }  // namespace picswap
