@@ -33,8 +33,7 @@ void LoadPicture(Pc& pc, std::string_view fileName) {
   const auto file = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   // The marker is read but not looked at; the address comes from the header alone.
   const PictureHeader header = DecodePictureHeader(file.first<kPictureHeaderBytes>());
-  const std::size_t got =
-      std::min<std::size_t>(header.length, bytes.size() - kPictureHeaderBytes);
+  const std::size_t got = std::min<std::size_t>(header.length, bytes.size() - kPictureHeaderBytes);
 
   // The picture goes into the display memory whatever the mode (in the text mode it is written
   // but not shown). A short file leaves the bytes read so far in place before it fails.
