@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/pinnable_clock.h"
+#include "hosts/common/quiet_watch.h"
 #include "hosts/headless/command_channel.h"
-#include "hosts/headless/command_parser.h"
+#include "hosts/protocol/command.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 
@@ -17,8 +19,6 @@ namespace picswap {
 
 // Virtual time a poll of the program takes.
 inline constexpr std::int64_t kPollStepNs = 100'000;
-// The program counts as waiting for input after this much quiet polling.
-inline constexpr std::int64_t kSettleQuietNs = 250'000'000;
 
 class HeadlessHost final : public Host {
  public:
@@ -64,21 +64,17 @@ class HeadlessHost final : public Host {
 
   CommandChannel& channel_;
   Pc* pc_ = nullptr;
-  std::int32_t startHundredths_;
   std::int64_t nowNs_ = 0;
-  // Set by a clock command: what the program's next clock read gives.
-  std::optional<std::int32_t> pinnedTimeOfDay_;
+  // Virtual time from the start's time of day; a clock command pins the next read.
+  PinnableClock timeOfDay_;
 
   Budget budget_ = Budget::None;
   std::int64_t deadlineNs_ = 0;
-  bool answerPending_ = false;   // the last run or settle has ended but is not answered yet
+  bool answerPending_ = false;  // the last run or settle has ended but is not answered yet
   bool timedOut_ = false;
-  bool ending_ = false;          // quit or end of input: no more commands are read
+  bool ending_ = false;  // quit or end of input: no more commands are read
 
-  // Settling: quiet since when, and what the display and pointer looked like then.
-  std::int64_t quietSinceNs_ = 0;
-  std::uint64_t seenVideoGeneration_ = 0;
-  std::uint64_t seenMouseGeneration_ = 0;
+  QuietWatch quiet_;  // for a settle
 
   int buttons_ = 0;
   std::vector<ToneRecord> tones_;

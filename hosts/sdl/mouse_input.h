@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "hosts/sdl/click_keeper.h"
+#include "hosts/common/click_keeper.h"
 #include "hosts/sdl/picture_rect.h"
 
 namespace picswap {

@@ -14,14 +14,15 @@ target_include_directories(picswap_convert_core PUBLIC
 target_link_libraries(picswap_convert_core PUBLIC picswap_pictures)
 
 add_executable(picswap_web
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main/web_main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/own_photo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_bridge.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_tones.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/dom_keys.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/key_map.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pinnable_clock.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/frame_renderer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pointer_sprite.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/square_wave.cpp

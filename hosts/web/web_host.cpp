@@ -38,7 +38,7 @@ std::uint32_t PageMs() { return static_cast<std::uint32_t>(web::NowMs()); }
 WebHost::WebHost() : originMs_(web::NowMs()) {
   const std::int32_t pinned = web::PinnedClock();
   if (pinned >= 0) {
-    pinnedTimeOfDay_ = pinned;
+    timeOfDay_.Pin(pinned);
   }
 }
 
@@ -56,13 +56,7 @@ std::int64_t WebHost::NowNs() {
 std::int32_t WebHost::TimeOfDayHundredths() {
   // A program that watches the clock sees each hundredth when it begins.
   pacing_.WakeBy(NowNs() + 10 * kNsPerMs);
-  const std::int32_t local = web::LocalTimeOfDay();
-  if (pinnedTimeOfDay_) {
-    clockOffset_ = *pinnedTimeOfDay_ - local;
-    pinnedTimeOfDay_.reset();
-  }
-  const std::int32_t hundredths =
-      ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+  const std::int32_t hundredths = timeOfDay_.Read(web::LocalTimeOfDay());
   if (pc_->video.mode == ScreenMode::Graphics) {
     web::PuzzleClockRead(hundredths);  // the end screen's count reads it on the text screen
   }
