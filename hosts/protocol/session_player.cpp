@@ -123,6 +123,7 @@ bool SessionPlayer::Step(ScriptedInput& input, std::int64_t nowNs, std::int64_t 
                  },
                  [&](const cmd::Clock& clock) { input.ScriptClock(clock.timeOfDay); },
                  [&](const cmd::Quit&) { input.ScriptQuit(); },
+                 [&](const cmd::Png& png) { input.ScriptPng(png.file); },
                  [](const auto&) {},  // settle (above), reads of the display and comments
              },
              command);

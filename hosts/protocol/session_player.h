@@ -23,12 +23,15 @@ class ScriptedInput {
   // The program's next clock read gives this time of day.
   virtual void ScriptClock(std::int32_t hundredths) = 0;
   virtual void ScriptQuit() = 0;
+  // Saves the frame a player sees now as a PNG file, as the headless host's png does.
+  virtual void ScriptPng(const std::string& file) = 0;
 };
 
 // The commands are carried out as the headless host would, on the program's real clock: `run MS`
 // lets MS ms pass from where the script stood, `settle` waits until the program has been quiet
-// for the settle time (or MS ms have passed), input commands are given at once. Commands that
-// only read the display (png, dump, text, cell, pointer, tones) and comments are passed over.
+// for the settle time (or MS ms have passed), input commands are given at once, and png saves the
+// frame shown then. The other commands that only read the display (dump, text, cell, pointer,
+// tones) and comments are passed over.
 class SessionPlayer {
  public:
   // Reads and checks the whole script; nullptr with the reason in why when it cannot be read or

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <iostream>
 
+#include "hosts/common/frame_renderer.h"
+#include "hosts/common/png_writer.h"
 #include "platform/clock.h"
 #include "platform/pc.h"
 
@@ -95,6 +98,12 @@ void ScriptBridge::ScriptKey(const KeyStroke& stroke) {
     Interrupt();
   } else {
     Key(stroke.key);
+  }
+}
+
+void ScriptBridge::ScriptPng(const std::string& file) {
+  if (!WritePng(RenderFrame(pc_->video, pc_->mouseDriver), file)) {
+    std::cerr << "picswap: --replay: cannot write " << file << "\n";
   }
 }
 

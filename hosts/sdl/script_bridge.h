@@ -62,6 +62,7 @@ class ScriptBridge final : private ScriptedInput {
   void ScriptButtons(int buttons) override { Buttons(buttons); }
   void ScriptClock(std::int32_t hundredths) override { timeOfDay_.Pin(hundredths); }
   void ScriptQuit() override { Quit(); }
+  void ScriptPng(const std::string& file) override;
 
   Pc* pc_ = nullptr;
   Clock now_;
