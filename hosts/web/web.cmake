@@ -22,6 +22,7 @@ add_executable(picswap_web
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/dom_keys.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/key_map.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/named_keys.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pinnable_clock.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/frame_renderer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pointer_sprite.cpp

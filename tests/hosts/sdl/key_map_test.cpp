@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The key table: SDL keys and modifiers to the PC's key strings and the host's own commands.
+// The window's key table: SDL keys and modifiers, through the hosts' named keys, to the PC's key
+// strings and the host's own commands.
 #include "hosts/sdl/key_map.h"
 
 #include <gtest/gtest.h>
@@ -91,22 +92,6 @@ TEST_P(KeyDownTable, GivesThePcKeyOrCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDownTable, ::testing::ValuesIn(KeyCases()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(KeyText, KeepsEachPrintableByteAsOneKey) {
-  EXPECT_EQ(TranslateText("a"), std::vector<Key>{Key('a')});
-  EXPECT_EQ(TranslateText("Y"), std::vector<Key>{Key('Y')});
-  EXPECT_EQ(TranslateText(" "), std::vector<Key>{Key(' ')});
-  EXPECT_EQ(TranslateText("~"), std::vector<Key>{Key('~')});
-  EXPECT_EQ(TranslateText("ab"), (std::vector<Key>{Key('a'), Key('b')}));
-}
-
-TEST(KeyText, DropsBytesOutsideThePrintableRange) {
-  EXPECT_TRUE(TranslateText("\xc3\xa9").empty());  // a UTF-8 letter with an accent
-  EXPECT_TRUE(TranslateText("\x7f").empty());
-  EXPECT_TRUE(TranslateText("\x1b").empty());
-  EXPECT_TRUE(TranslateText("").empty());
-  EXPECT_EQ(TranslateText("x\xe2\x82\xacy"), (std::vector<Key>{Key('x'), Key('y')}));
-}
 
 }  // namespace
 }  // namespace picswap
