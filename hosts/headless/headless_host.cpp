@@ -176,13 +176,13 @@ void HeadlessHost::Execute(const Command& command) {
             return Answer::Ok;
           },
           [&](const cmd::Press& press) {
-            buttons_ |= press.button;
-            pc.mouseDriver.SetDeviceButtons(buttons_);
+            buttons_.Press(press.button);
+            pc.mouseDriver.SetDeviceButtons(buttons_.Bits());
             return Answer::Ok;
           },
           [&](const cmd::Release& release) {
-            buttons_ &= ~release.button;
-            pc.mouseDriver.SetDeviceButtons(buttons_);
+            buttons_.Release(release.button);
+            pc.mouseDriver.SetDeviceButtons(buttons_.Bits());
             return Answer::Ok;
           },
           [&](const cmd::Png& png) { return SavePng(png.file) ? Answer::Ok : Answer::Own; },

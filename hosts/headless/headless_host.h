@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/button_set.h"
 #include "hosts/common/pinnable_clock.h"
 #include "hosts/common/quiet_watch.h"
 #include "hosts/headless/command_channel.h"
@@ -76,7 +77,7 @@ class HeadlessHost final : public Host {
 
   QuietWatch quiet_;  // for a settle
 
-  int buttons_ = 0;
+  ButtonSet buttons_;
   std::vector<ToneRecord> tones_;
 };
 

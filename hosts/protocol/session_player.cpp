@@ -114,12 +114,12 @@ bool SessionPlayer::Step(ScriptedInput& input, std::int64_t nowNs, std::int64_t 
                  },
                  [&](const cmd::Move& move) { input.ScriptMove(move.x, move.y); },
                  [&](const cmd::Press& press) {
-                   buttons_ |= press.button;
-                   input.ScriptButtons(buttons_);
+                   buttons_.Press(press.button);
+                   input.ScriptButtons(buttons_.Bits());
                  },
                  [&](const cmd::Release& release) {
-                   buttons_ &= ~release.button;
-                   input.ScriptButtons(buttons_);
+                   buttons_.Release(release.button);
+                   input.ScriptButtons(buttons_.Bits());
                  },
                  [&](const cmd::Clock& clock) { input.ScriptClock(clock.timeOfDay); },
                  [&](const cmd::Quit&) { input.ScriptQuit(); },

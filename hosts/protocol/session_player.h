@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/button_set.h"
 #include "hosts/protocol/command.h"
 
 namespace picswap {
@@ -69,7 +70,7 @@ class SessionPlayer {
   std::size_t next_ = 0;
   std::int64_t readyAtNs_ = 0;                 // when the next command may run
   std::optional<std::int64_t> settleStartNs_;  // the settle under way began then
-  int buttons_ = 0;
+  ButtonSet buttons_;
   std::optional<std::uint64_t> buttonsChangedAt_;  // the poll point of the last press or release
 };
 

@@ -59,16 +59,19 @@ void SessionRecorder::Moved(int x, int y, std::int64_t ns, std::uint64_t poll) {
 }
 
 void SessionRecorder::ButtonsHeld(int buttons, std::int64_t ns, std::uint64_t poll) {
-  if (buttons == buttons_) {
+  const ButtonSet held(buttons);
+  if (held == buttons_) {
     return;
   }
   Advance(ns, poll);
-  for (const int bit : {kLeftButton, kRightButton, kMiddleButton}) {
-    if ((buttons & bit) != (buttons_ & bit)) {
-      Line((buttons & bit) != 0 ? Command(cmd::Press{bit}) : Command(cmd::Release{bit}));
+  for (const int bit : ButtonSet::kButtons) {
+    if (buttons_.PressedIn(held).Holds(bit)) {
+      Line(cmd::Press{bit});
+    } else if (buttons_.ReleasedIn(held).Holds(bit)) {
+      Line(cmd::Release{bit});
     }
   }
-  buttons_ = buttons;
+  buttons_ = held;
 }
 
 void SessionRecorder::ClockRead(std::int32_t hundredths) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "hosts/common/button_set.h"
 #include "hosts/protocol/command.h"
 #include "platform/keyboard.h"
 
@@ -51,7 +52,7 @@ class SessionRecorder {
   std::int64_t scriptMs_ = 0;   // program time the script has reached
   std::uint64_t lastPoll_ = 0;  // the poll point of the last input written (0: none yet)
   bool clockWritten_ = false;   // a clock line since the last input
-  int buttons_ = 0;
+  ButtonSet buttons_;
   bool ended_ = false;
 };
 
