@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "hosts/common/frame_renderer.h"
-#include "hosts/sdl/key_map.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/web/dom_keys.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
@@ -18,17 +18,14 @@ namespace picswap {
 namespace {
 
 constexpr std::int64_t kNsPerMs = 1'000'000;
-// The page's modifier bits.
-constexpr int kPageShift = 1;
+// The page's modifier bits (1 is Shift, which changes no key here).
 constexpr int kPageCtrl = 2;
 constexpr int kPageAlt = 4;
 
-std::uint16_t SdlModifiers(int pageModifiers) {
-  int modifiers = 0;
-  if ((pageModifiers & kPageShift) != 0) modifiers |= KMOD_LSHIFT;
-  if ((pageModifiers & kPageCtrl) != 0) modifiers |= KMOD_LCTRL;
-  if ((pageModifiers & kPageAlt) != 0) modifiers |= KMOD_LALT;
-  return static_cast<std::uint16_t>(modifiers);
+// The page gives no AltGr of its own: a character typed with it comes as text.
+KeyModifiers ModifiersOf(int pageModifiers) {
+  return KeyModifiers{.ctrl = (pageModifiers & kPageCtrl) != 0,
+                      .alt = (pageModifiers & kPageAlt) != 0};
 }
 
 std::uint32_t PageMs() { return static_cast<std::uint32_t>(web::NowMs()); }
@@ -184,9 +181,8 @@ void WebHost::HandleEvent(const web::PageEvent& event) {
 
 void WebHost::HandleKey(const web::PageEvent& event) {
   const std::string_view name(event.key);
-  const std::uint16_t modifiers = SdlModifiers(event.modifiers);
-  if (const auto keycode = KeycodeOfDomKey(name)) {
-    const KeyStroke down = TranslateKeyDown(*keycode, modifiers);
+  if (const auto key = NamedKeyOfDomKey(name)) {
+    const KeyStroke down = TranslateKeyDown(*key, ModifiersOf(event.modifiers));
     if (down.command == KeyCommand::Key) {
       (void)pc_->keyboard.Push(down.key);
       return;
