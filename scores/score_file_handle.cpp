@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "scores/file_errors.h"
+#include "platform/file_errors.h"
 #include "scores/score_file.h"
 
 namespace picswap {

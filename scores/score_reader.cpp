@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
+#include "platform/file_errors.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file_bytes.h"
-#include "scores/file_errors.h"
 #include "scores/score_file_handle.h"
 
 namespace picswap {

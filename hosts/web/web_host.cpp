@@ -9,9 +9,9 @@
 #include "hosts/common/frame_renderer.h"
 #include "hosts/common/named_keys.h"
 #include "hosts/web/dom_keys.h"
+#include "platform/file_errors.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
-#include "scores/file_errors.h"
 
 namespace picswap {
 

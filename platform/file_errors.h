@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The run-time error numbers of the score file's failures, from the system's error codes.
+// The run-time error numbers of a file's failures (the score file's, the page's stored one), from
+// the system's error codes.
 #pragma once
 
 #include "platform/run_time_error.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The run-time error numbers of the score file's failures, from the system's error codes.
-#include "scores/file_errors.h"
+// The run-time error numbers of a file's failures (the score file's, the page's stored one), from
+// the system's error codes.
+#include "platform/file_errors.h"
 
 #include <cerrno>
 
