@@ -116,7 +116,7 @@ void SdlHost::EndOnSignal() {
 
 void SdlHost::ServePollPoint(Pacing::PollKind kind) {
   const std::int64_t now = NowNs();
-  pacing_.Polled(now, ProgramView{pc_->video.generation, pc_->mouseDriver.Generation()}, kind);
+  pacing_.Polled(now, ViewOf(*pc_), kind);
   presentation_.PresentIfDue(*pc_, now);
   ScheduleWakes();
 }

@@ -81,7 +81,7 @@ void WebHost::WaitForToneTimer() {
 
 void WebHost::ServePollPoint(Pacing::PollKind kind) {
   const std::int64_t now = NowNs();
-  pacing_.Polled(now, ProgramView{pc_->video.generation, pc_->mouseDriver.Generation()}, kind);
+  pacing_.Polled(now, ViewOf(*pc_), kind);
   if (pacing_.PresentNow(now)) {
     PresentNow(now);
   }
