@@ -5,7 +5,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "hosts/headless/command_parser.h"
+#include "hosts/protocol/command_parser.h"
+#include "hosts/protocol/input_names.h"
 #include "platform/mouse.h"
 
 namespace picswap::fuzz {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace picswap {
 
@@ -37,6 +38,14 @@ std::optional<std::int32_t> ParseClock(std::string_view text) {
     return std::nullopt;
   }
   return ((*hours * 60 + *minutes) * 60 + *seconds) * 100 + *hundredths;
+}
+
+std::string FormatClock(std::int32_t hundredths) {
+  const int h = hundredths / 100;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", (h / 3600) % 24, (h / 60) % 60, h % 60,
+                hundredths % 100);
+  return text;
 }
 
 float Clock::ClockSeconds() {

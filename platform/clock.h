@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/poll_point.h"
@@ -16,6 +17,8 @@ inline constexpr std::int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
 // "HH:MM:SS.cc" (hours 00-23, minutes and seconds 00-59, hundredths 00-99) in hundredths of a
 // second since midnight; nullopt for anything else.
 [[nodiscard]] std::optional<std::int32_t> ParseClock(std::string_view text);
+// "HH:MM:SS.cc" for hundredths of a second since midnight: what ParseClock reads back.
+[[nodiscard]] std::string FormatClock(std::int32_t hundredths);
 
 class Clock {
  public:

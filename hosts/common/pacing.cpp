@@ -4,7 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/pc.h"
+
 namespace picswap {
+
+ProgramView ViewOf(const Pc& pc) {
+  return ProgramView{pc.video.generation, pc.mouseDriver.Generation()};
+}
 
 Pacing::Pacing(std::int64_t frameIntervalNs) : frameIntervalNs_(frameIntervalNs) {}
 

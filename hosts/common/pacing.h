@@ -8,6 +8,8 @@
 
 namespace picswap {
 
+class Pc;
+
 // What the program shows at a poll point: the generations of its frame (picture and registers)
 // and of its pointer. A different number is a different picture.
 struct ProgramView {
@@ -15,6 +17,10 @@ struct ProgramView {
   std::uint64_t pointer = 0;
   friend bool operator==(const ProgramView&, const ProgramView&) = default;
 };
+
+// What the machine shows now: every host on a real clock tells the pacing rule so at each poll
+// point.
+[[nodiscard]] ProgramView ViewOf(const Pc& pc);
 
 // The program is one flow of control that polls. After input, or after it changed what it shows,
 // it is busy: it answers at its next poll points, which must follow one another without a wait

@@ -12,6 +12,7 @@
 #include "hosts/common/png_writer.h"
 #include "hosts/common/text_readback.h"
 #include "platform/files.h"
+#include "hosts/protocol/command_parser.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 
@@ -33,9 +34,7 @@ std::string FormatTone(std::int64_t startNs, int divisor, int periods) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(CommandChannel& channel, std::int32_t startHundredths)
-    : channel_(channel),
-      startHundredths_(((startHundredths % kHundredthsPerDay) + kHundredthsPerDay) %
-                       kHundredthsPerDay) {}
+    : channel_(channel), timeOfDay_(startHundredths) {}
 
 void HeadlessHost::Attach(Pc& pc) {
   pc_ = &pc;
@@ -45,14 +44,7 @@ void HeadlessHost::Attach(Pc& pc) {
 }
 
 std::int32_t HeadlessHost::TimeOfDayHundredths() {
-  if (pinnedTimeOfDay_) {
-    // The clock is set so that this read gives the pinned time; it runs on from there.
-    const auto elapsed = static_cast<std::int32_t>((nowNs_ / kNsPerHundredth) % kHundredthsPerDay);
-    startHundredths_ = (*pinnedTimeOfDay_ - elapsed + kHundredthsPerDay) % kHundredthsPerDay;
-    pinnedTimeOfDay_.reset();
-  }
-  return static_cast<std::int32_t>((startHundredths_ + nowNs_ / kNsPerHundredth) %
-                                   kHundredthsPerDay);
+  return timeOfDay_.Read(static_cast<std::int32_t>((nowNs_ / kNsPerHundredth) % kHundredthsPerDay));
 }
 
 void HeadlessHost::Poll() {
@@ -124,17 +116,7 @@ void HeadlessHost::AdvanceTo(std::int64_t ns) {
 }
 
 void HeadlessHost::WatchForSettling() {
-  const Pc& pc = *pc_;
-  const bool quiet = pc.keyboard.Empty() && !pc.toneTimer.Running() &&
-                     pc.toneTimer.Backlog() == 0 && pc.video.generation == seenVideoGeneration_ &&
-                     pc.mouseDriver.Generation() == seenMouseGeneration_;
-  if (!quiet) {
-    quietSinceNs_ = nowNs_;
-    seenVideoGeneration_ = pc.video.generation;
-    seenMouseGeneration_ = pc.mouseDriver.Generation();
-    return;
-  }
-  if (nowNs_ - quietSinceNs_ >= kSettleQuietNs) {
+  if (quiet_.Look(*pc_, nowNs_) >= kSettleQuietNs) {
     EndBudget(false);
   }
 }
@@ -148,9 +130,7 @@ void HeadlessHost::EndBudget(bool timedOut) {
 void HeadlessHost::GiveBudget(Budget kind, std::int64_t milliseconds) {
   budget_ = kind;
   deadlineNs_ = nowNs_ + milliseconds * kNsPerMillisecond;
-  quietSinceNs_ = nowNs_;
-  seenVideoGeneration_ = pc_->video.generation;
-  seenMouseGeneration_ = pc_->mouseDriver.Generation();
+  quiet_.Restart(*pc_, nowNs_);
   if (milliseconds == 0) {
     EndBudget(kind == Budget::Settle);
   }
@@ -197,13 +177,13 @@ void HeadlessHost::Execute(const Command& command) {
             return Answer::Ok;
           },
           [&](const cmd::Press& press) {
-            buttons_ |= press.button;
-            pc.mouseDriver.SetDeviceButtons(buttons_);
+            buttons_.Press(press.button);
+            pc.mouseDriver.SetDeviceButtons(buttons_.Bits());
             return Answer::Ok;
           },
           [&](const cmd::Release& release) {
-            buttons_ &= ~release.button;
-            pc.mouseDriver.SetDeviceButtons(buttons_);
+            buttons_.Release(release.button);
+            pc.mouseDriver.SetDeviceButtons(buttons_.Bits());
             return Answer::Ok;
           },
           [&](const cmd::Png& png) { return SavePng(png.file) ? Answer::Ok : Answer::Own; },
@@ -229,7 +209,7 @@ void HeadlessHost::Execute(const Command& command) {
           },
           [&](const cmd::Comment&) { return Answer::Ok; },
           [&](const cmd::Clock& clock) {
-            pinnedTimeOfDay_ = clock.timeOfDay;
+            timeOfDay_.Pin(clock.timeOfDay);
             return Answer::Ok;
           },
           [&](const cmd::Quit&) {

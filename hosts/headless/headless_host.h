@@ -9,8 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/button_set.h"
+#include "hosts/common/pinnable_clock.h"
+#include "hosts/common/quiet_watch.h"
 #include "hosts/headless/command_channel.h"
-#include "hosts/headless/command_parser.h"
+#include "hosts/protocol/command.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 
@@ -18,8 +21,6 @@ namespace picswap {
 
 // Virtual time a poll of the program takes.
 inline constexpr std::int64_t kPollStepNs = 100'000;
-// The program counts as waiting for input after this much quiet polling.
-inline constexpr std::int64_t kSettleQuietNs = 250'000'000;
 
 class HeadlessHost final : public Host {
  public:
@@ -67,10 +68,9 @@ class HeadlessHost final : public Host {
 
   CommandChannel& channel_;
   Pc* pc_ = nullptr;
-  std::int32_t startHundredths_;
   std::int64_t nowNs_ = 0;
-  // Set by a clock command: what the program's next clock read gives.
-  std::optional<std::int32_t> pinnedTimeOfDay_;
+  // Virtual time from the start's time of day; a clock command pins the next read.
+  PinnableClock timeOfDay_;
 
   Budget budget_ = Budget::None;
   std::int64_t deadlineNs_ = 0;
@@ -78,12 +78,9 @@ class HeadlessHost final : public Host {
   bool timedOut_ = false;
   bool ending_ = false;  // quit or end of input: no more commands are read
 
-  // Settling: quiet since when, and what the display and pointer looked like then.
-  std::int64_t quietSinceNs_ = 0;
-  std::uint64_t seenVideoGeneration_ = 0;
-  std::uint64_t seenMouseGeneration_ = 0;
+  QuietWatch quiet_;  // for a settle
 
-  int buttons_ = 0;
+  ButtonSet buttons_;
   std::vector<ToneRecord> tones_;
 };
 

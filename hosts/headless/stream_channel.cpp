@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hosts/headless/command_parser.h"
+#include "hosts/protocol/command.h"
 
 namespace picswap {
 

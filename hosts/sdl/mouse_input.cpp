@@ -52,8 +52,8 @@ void MouseInput::FocusGained(Uint32 timestamp) {
 void MouseInput::FocusLost() {
   focused_ = false;
   focusClickPending_ = false;
-  heldButtons_ = 0;
-  swallowedButtons_ = 0;
+  heldButtons_ = {};
+  swallowedButtons_ = {};
   clicks_.Clear();
   SendButtons();
   warpEcho_.reset();
@@ -91,18 +91,18 @@ void MouseInput::Button(const SDL_MouseButtonEvent& event) {
     if (!focused_) {
       return;
     }
-    heldButtons_ |= bit;
+    heldButtons_.Press(bit);
     clicks_.Pressed(bit, event.timestamp, SDL_GetTicks());
     if (focusClickPending_ && event.timestamp - focusGainedMs_ <= kFocusClickMs) {
-      swallowedButtons_ |= bit;
+      swallowedButtons_.Press(bit);
     }
     focusClickPending_ = false;
   } else {
-    if ((heldButtons_ & bit) == 0) {
+    if (!heldButtons_.Holds(bit)) {
       return;  // pressed while the window was in the background
     }
-    heldButtons_ &= ~bit;
-    swallowedButtons_ &= ~bit;
+    heldButtons_.Release(bit);
+    swallowedButtons_.Release(bit);
     clicks_.Released(bit);
   }
   SendButtons();
@@ -110,7 +110,7 @@ void MouseInput::Button(const SDL_MouseButtonEvent& event) {
 
 std::optional<Uint32> MouseInput::ReleaseWait(const SDL_MouseButtonEvent& event) const {
   const int bit = ButtonBit(event.button);
-  if ((heldButtons_ & bit) == 0) {
+  if (!heldButtons_.Holds(bit)) {
     return std::nullopt;
   }
   const Uint32 now = SDL_GetTicks();
@@ -122,7 +122,7 @@ std::optional<Uint32> MouseInput::ReleaseWait(const SDL_MouseButtonEvent& event)
 
 void MouseInput::SendButtons() {
   if (!bridge_.Replaying()) {
-    bridge_.Buttons(heldButtons_ & ~swallowedButtons_);
+    bridge_.Buttons(heldButtons_.Without(swallowedButtons_).Bits());
   }
 }
 

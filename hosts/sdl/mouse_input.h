@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "hosts/sdl/click_keeper.h"
+#include "hosts/common/button_set.h"
+#include "hosts/common/click_keeper.h"
 #include "hosts/sdl/picture_rect.h"
 
 namespace picswap {
@@ -47,8 +48,8 @@ class MouseInput {
   bool focused_ = false;
   Uint32 focusGainedMs_ = 0;
   bool focusClickPending_ = false;  // the next press may be the click that focused the window
-  int heldButtons_ = 0;             // pressed host buttons
-  int swallowedButtons_ = 0;        // of those, the ones whose press only focused the window
+  ButtonSet heldButtons_;           // pressed host buttons
+  ButtonSet swallowedButtons_;      // of those, the ones whose press only focused the window
   ClickKeeper clicks_;
   bool hostPointerHidden_ = false;
   std::optional<WindowPoint> warpEcho_;  // the motion our own warp will report

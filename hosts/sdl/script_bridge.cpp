@@ -4,9 +4,16 @@
 
 #include <chrono>
 #include <ctime>
+#include <iostream>
+#include <optional>
+#include <string>
 
+#include "hosts/common/frame_renderer.h"
+#include "hosts/common/png_writer.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/pc.h"
+#include "platform/run_time_error.h"
 
 namespace picswap {
 
@@ -37,19 +44,23 @@ std::int64_t NsUntilNextHundredth() {
   return kNsPerHundredth - ns % kNsPerHundredth;
 }
 
-ScriptBridge::ScriptBridge(std::unique_ptr<SessionPlayer> player, std::ostream* record)
-    : player_(std::move(player)), recordStream_(record) {}
+ScriptBridge::ScriptBridge(std::unique_ptr<SessionPlayer> player, std::ostream* record,
+                           std::optional<std::int32_t> firstClockRead)
+    : player_(std::move(player)), recordStream_(record) {
+  if (firstClockRead) {
+    timeOfDay_.Pin(*firstClockRead);
+  }
+}
 
 void ScriptBridge::Attach(Pc& pc, Clock now) {
   pc_ = &pc;
   now_ = std::move(now);
   if (player_ && player_->StartTimeOfDay()) {
     // A replay's clock runs from the time its script was recorded at.
-    clockOffset_ = *player_->StartTimeOfDay() - LocalTimeOfDay();
+    timeOfDay_.RunFrom(*player_->StartTimeOfDay(), LocalTimeOfDay());
   }
   if (recordStream_ != nullptr) {
-    recorder_ =
-        std::make_unique<SessionRecorder>(*recordStream_, WithClockOffset(LocalTimeOfDay()));
+    recorder_ = std::make_unique<SessionRecorder>(*recordStream_, timeOfDay_.At(LocalTimeOfDay()));
   }
 }
 
@@ -94,18 +105,28 @@ void ScriptBridge::ScriptKey(const KeyStroke& stroke) {
   }
 }
 
+void ScriptBridge::ScriptPng(const std::string& file) {
+  // A replayed script may come from anyone: as headless, it makes new files only, never replaces
+  // one and never writes through a link.
+  const std::optional<std::string> png = EncodePng(RenderFrame(pc_->video, pc_->mouseDriver));
+  try {
+    if (png && CreateNewFile(file, *png)) {
+      return;
+    }
+  } catch (const RunTimeError& failure) {
+    std::cerr << "picswap: --replay: cannot write " << file << ": " << failure.Reason() << "\n";
+    return;
+  }
+  std::cerr << "picswap: --replay: cannot write " << file
+            << (png ? " (it exists; png makes new files only)" : "") << "\n";
+}
+
 void ScriptBridge::Play() {
   if (!player_) {
     return;
   }
   const std::int64_t now = now_();
-  if (!pc_->keyboard.Empty() || pc_->toneTimer.Running() || pc_->video.generation != quietVideo_ ||
-      pc_->mouseDriver.Generation() != quietPointer_) {
-    quietSinceNs_ = now;
-    quietVideo_ = pc_->video.generation;
-    quietPointer_ = pc_->mouseDriver.Generation();
-  }
-  player_->Play(*this, now, now - quietSinceNs_, pollPoints_);
+  player_->Play(*this, now, quiet_.Look(*pc_, now), pollPoints_);
 }
 
 std::optional<std::int64_t> ScriptBridge::NextDueNs() {
@@ -118,20 +139,11 @@ std::optional<std::int64_t> ScriptBridge::NextDueNs() {
 }
 
 std::int32_t ScriptBridge::TimeOfDayHundredths() {
-  const std::int32_t local = LocalTimeOfDay();
-  if (pinnedTimeOfDay_) {
-    clockOffset_ = *pinnedTimeOfDay_ - local;
-    pinnedTimeOfDay_.reset();
-  }
-  const std::int32_t hundredths = WithClockOffset(local);
+  const std::int32_t hundredths = timeOfDay_.Read(LocalTimeOfDay());
   if (recorder_) {
     recorder_->ClockRead(hundredths);
   }
   return hundredths;
-}
-
-std::int32_t ScriptBridge::WithClockOffset(std::int32_t local) const {
-  return ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
 }
 
 void ScriptBridge::Finish() {

@@ -11,8 +11,10 @@
 #include <optional>
 #include <ostream>
 
-#include "hosts/sdl/session_player.h"
-#include "hosts/sdl/session_recorder.h"
+#include "hosts/common/pinnable_clock.h"
+#include "hosts/common/quiet_watch.h"
+#include "hosts/protocol/session_player.h"
+#include "hosts/protocol/session_recorder.h"
 #include "platform/keyboard.h"
 
 namespace picswap {
@@ -24,8 +26,10 @@ class ScriptBridge final : private ScriptedInput {
   using Clock = std::function<std::int64_t()>;
 
   // player: a script whose input replaces the player's, or nullptr; record: where the session is
-  // written as a script, or nullptr.
-  ScriptBridge(std::unique_ptr<SessionPlayer> player, std::ostream* record);
+  // written as a script, or nullptr; firstClockRead: the time of day the program's first clock
+  // read gives (--clock), unset for the local time.
+  ScriptBridge(std::unique_ptr<SessionPlayer> player, std::ostream* record,
+               std::optional<std::int32_t> firstClockRead = std::nullopt);
 
   // The machine the input goes to, and the program clock the inputs are noted on.
   void Attach(Pc& pc, Clock now);
@@ -56,9 +60,9 @@ class ScriptBridge final : private ScriptedInput {
   void ScriptKey(const KeyStroke& stroke) override;
   void ScriptMove(int x, int y) override { Move(x, y); }
   void ScriptButtons(int buttons) override { Buttons(buttons); }
-  void ScriptClock(std::int32_t hundredths) override { pinnedTimeOfDay_ = hundredths; }
+  void ScriptClock(std::int32_t hundredths) override { timeOfDay_.Pin(hundredths); }
   void ScriptQuit() override { Quit(); }
-  [[nodiscard]] std::int32_t WithClockOffset(std::int32_t local) const;
+  void ScriptPng(const std::string& file) override;
 
   Pc* pc_ = nullptr;
   Clock now_;
@@ -67,11 +71,8 @@ class ScriptBridge final : private ScriptedInput {
   std::unique_ptr<SessionRecorder> recorder_;
   std::uint64_t pollPoints_ = 0;  // poll points of the program so far (polls and tone waits)
   bool quitRequested_ = false;
-  std::int32_t clockOffset_ = 0;                 // hundredths added to the local time of day
-  std::optional<std::int32_t> pinnedTimeOfDay_;  // what the next clock read gives
-  // Since when the program has been quiet, for a script's settle.
-  std::int64_t quietSinceNs_ = 0;
-  std::uint64_t quietVideo_ = 0, quietPointer_ = 0;
+  PinnableClock timeOfDay_;  // on the local time of day
+  QuietWatch quiet_;         // for a script's settle
 };
 
 // The local time of day in hundredths of a second since midnight.

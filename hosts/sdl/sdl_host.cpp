@@ -27,7 +27,7 @@ SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> pl
     : options_(options),
       volume_(
           options.volume.value_or(RememberedSettings().volume.value_or(SdlAudio::kDefaultVolume))),
-      bridge_(std::move(player), record),
+      bridge_(std::move(player), record, options.firstClockRead),
       presentation_(options, pacing_),
       input_(bridge_, *this) {
   // Full screen on the desktop stays up when the player switches to another window.
@@ -116,7 +116,7 @@ void SdlHost::EndOnSignal() {
 
 void SdlHost::ServePollPoint(Pacing::PollKind kind) {
   const std::int64_t now = NowNs();
-  pacing_.Polled(now, ProgramView{pc_->video.generation, pc_->mouseDriver.Generation()}, kind);
+  pacing_.Polled(now, ViewOf(*pc_), kind);
   presentation_.PresentIfDue(*pc_, now);
   ScheduleWakes();
 }

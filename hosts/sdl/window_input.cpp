@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hosts/common/named_keys.h"
 #include "hosts/sdl/key_map.h"
 #include "hosts/sdl/script_bridge.h"
 #include "hosts/sdl/sdl_display.h"

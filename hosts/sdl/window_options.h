@@ -2,6 +2,7 @@
 // What the command line asks of the window.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,9 @@ struct WindowOptions {
   std::optional<int> volume;  // 0-100; unset: the remembered volume, or the default
   std::optional<std::filesystem::path> recordFile;
   std::optional<std::filesystem::path> replayFile;
+  // The time of day (hundredths since midnight) the program's first clock read gives; the clock
+  // runs on from there. Unset: the local time.
+  std::optional<std::int32_t> firstClockRead;
 };
 
 }  // namespace picswap

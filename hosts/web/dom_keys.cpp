@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The browser's key names, turned into the window's key codes.
+// The page's small key table: the browser's key names to the hosts' named keys.
 #include "hosts/web/dom_keys.h"
 
 #include <array>
@@ -8,56 +8,53 @@ namespace picswap {
 
 namespace {
 
-struct NamedKey {
+struct DomKey {
   std::string_view name;
-  SDL_Keycode keycode;
+  NamedKey key;
 };
 
 // The keypad with Num Lock off reports the cursor block's names, as the PC's keypad worked.
-constexpr std::array kNamedKeys = {
-    NamedKey{"Escape", SDLK_ESCAPE},
-    NamedKey{"Enter", SDLK_RETURN},
-    NamedKey{"Backspace", SDLK_BACKSPACE},
-    NamedKey{"Tab", SDLK_TAB},
-    NamedKey{"ArrowUp", SDLK_UP},
-    NamedKey{"ArrowDown", SDLK_DOWN},
-    NamedKey{"ArrowLeft", SDLK_LEFT},
-    NamedKey{"ArrowRight", SDLK_RIGHT},
-    NamedKey{"Home", SDLK_HOME},
-    NamedKey{"End", SDLK_END},
-    NamedKey{"PageUp", SDLK_PAGEUP},
-    NamedKey{"PageDown", SDLK_PAGEDOWN},
-    NamedKey{"Insert", SDLK_INSERT},
-    NamedKey{"Delete", SDLK_DELETE},
-    NamedKey{"Pause", SDLK_PAUSE},
-    NamedKey{"Cancel", SDLK_PAUSE},
-    NamedKey{"F1", SDLK_F1},
-    NamedKey{"F2", SDLK_F2},
-    NamedKey{"F3", SDLK_F3},
-    NamedKey{"F4", SDLK_F4},
-    NamedKey{"F5", SDLK_F5},
-    NamedKey{"F6", SDLK_F6},
-    NamedKey{"F7", SDLK_F7},
-    NamedKey{"F8", SDLK_F8},
-    NamedKey{"F9", SDLK_F9},
-    NamedKey{"F10", SDLK_F10},
+constexpr std::array kDomKeys = {
+    DomKey{"Escape", NamedKey::Escape},
+    DomKey{"Enter", NamedKey::Enter},
+    DomKey{"Backspace", NamedKey::Backspace},
+    DomKey{"Tab", NamedKey::Tab},
+    DomKey{"ArrowUp", NamedKey::Up},
+    DomKey{"ArrowDown", NamedKey::Down},
+    DomKey{"ArrowLeft", NamedKey::Left},
+    DomKey{"ArrowRight", NamedKey::Right},
+    DomKey{"Home", NamedKey::Home},
+    DomKey{"End", NamedKey::End},
+    DomKey{"PageUp", NamedKey::PageUp},
+    DomKey{"PageDown", NamedKey::PageDown},
+    DomKey{"Insert", NamedKey::Insert},
+    DomKey{"Delete", NamedKey::Delete},
+    DomKey{"Pause", NamedKey::Pause},
+    DomKey{"Cancel", NamedKey::Pause},
+    DomKey{"F1", NamedKey::F1},
+    DomKey{"F2", NamedKey::F2},
+    DomKey{"F3", NamedKey::F3},
+    DomKey{"F4", NamedKey::F4},
+    DomKey{"F5", NamedKey::F5},
+    DomKey{"F6", NamedKey::F6},
+    DomKey{"F7", NamedKey::F7},
+    DomKey{"F8", NamedKey::F8},
+    DomKey{"F9", NamedKey::F9},
+    DomKey{"F10", NamedKey::F10},
 };
 
 }  // namespace
 
-std::optional<SDL_Keycode> KeycodeOfDomKey(std::string_view key) {
-  for (const NamedKey& named : kNamedKeys) {
+std::optional<NamedKey> NamedKeyOfDomKey(std::string_view key) {
+  for (const DomKey& named : kDomKeys) {
     if (named.name == key) {
-      return named.keycode;
+      return named.key;
     }
   }
   if (key.size() == 1) {
     const char c = key[0];
-    if (c >= 'a' && c <= 'z') {
-      return static_cast<SDL_Keycode>(SDLK_a + (c - 'a'));
-    }
-    if (c >= 'A' && c <= 'Z') {
-      return static_cast<SDL_Keycode>(SDLK_a + (c - 'A'));
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      return LetterKey(c);
     }
   }
   return std::nullopt;

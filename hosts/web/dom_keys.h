@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The browser's key names, turned into the window's key codes so that the page shares the
-// window's one key table.
+// The page's small key table: the browser's key names to the hosts' named keys.
 #pragma once
-
-#include <SDL_keycode.h>
 
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/named_keys.h"
+
 namespace picswap {
 
-// The SDL key code of a DOM KeyboardEvent.key: a named key ("Enter", "ArrowUp", "F5", ...) or a
+// The named key of a DOM KeyboardEvent.key: a named key ("Enter", "ArrowUp", "F5", ...) or a
 // letter (either case); nullopt for every other key, whose character comes as text.
-[[nodiscard]] std::optional<SDL_Keycode> KeycodeOfDomKey(std::string_view key);
+[[nodiscard]] std::optional<NamedKey> NamedKeyOfDomKey(std::string_view key);
 
 }  // namespace picswap

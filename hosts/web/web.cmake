@@ -3,8 +3,9 @@
 # picswap.wasm, and the static site around them in site/. Included by the top-level list when the
 # compiler is emcc (scripts/web.sh configures it so).
 
-# The window's key table and click keeper serve the page too: the page hands its keys over as the
-# window's key codes, and its clicks arrive batched between polls just as the window's do.
+# The page shares the hosts' common part (named keys, the click keeper, the pinnable clock, ...)
+# with the window, and compiles none of the window's files: it keeps only its own table from the
+# browser's key names to the named keys.
 # The converter's core, the same code as picswap-convert's, for the player's own photo.
 file(GLOB picswap_convert_core_sources CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/convert/core/*.cpp)
@@ -14,22 +15,22 @@ target_include_directories(picswap_convert_core PUBLIC
 target_link_libraries(picswap_convert_core PUBLIC picswap_pictures)
 
 add_executable(picswap_web
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main/web_main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/own_photo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_bridge.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/web_tones.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/dom_keys.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/key_map.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/sdl/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/click_keeper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/named_keys.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pinnable_clock.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/frame_renderer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pointer_sprite.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/square_wave.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/hosts/common/pacing.cpp
   )
 set_target_properties(picswap_web PROPERTIES OUTPUT_NAME picswap SUFFIX ".js")
-target_include_directories(picswap_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
-  ${EMSCRIPTEN_SYSROOT}/include/SDL)
+target_include_directories(picswap_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(picswap_web PRIVATE picswap_app picswap_convert_core)
 target_compile_options(picswap_web PRIVATE -fexceptions)
 set(picswap_web_flags

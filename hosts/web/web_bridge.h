@@ -16,7 +16,7 @@ struct PageEvent {
   std::uint32_t timeMs = 0;  // when it happened, on the page's millisecond clock
   int x = 0, y = 0;          // Move: mouse units, 0-639 and 0-199
   int buttons = 0;           // Buttons: the pressed buttons (1 left, 2 right, 4 middle)
-  int modifiers = 0;         // Key: SDL modifier bits
+  int modifiers = 0;         // Key: the page's modifier bits, 1 Shift, 2 Ctrl, 4 Alt
   char key[32] = {};         // Key: the DOM key name ("a", "Enter", "ArrowUp", ...)
 };
 

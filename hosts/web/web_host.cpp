@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "hosts/common/frame_renderer.h"
-#include "hosts/sdl/key_map.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/web/dom_keys.h"
 #include "platform/file_errors.h"
 #include "platform/pc.h"
@@ -18,17 +18,14 @@ namespace picswap {
 namespace {
 
 constexpr std::int64_t kNsPerMs = 1'000'000;
-// The page's modifier bits.
-constexpr int kPageShift = 1;
+// The page's modifier bits (1 is Shift, which changes no key here).
 constexpr int kPageCtrl = 2;
 constexpr int kPageAlt = 4;
 
-std::uint16_t SdlModifiers(int pageModifiers) {
-  int modifiers = 0;
-  if ((pageModifiers & kPageShift) != 0) modifiers |= KMOD_LSHIFT;
-  if ((pageModifiers & kPageCtrl) != 0) modifiers |= KMOD_LCTRL;
-  if ((pageModifiers & kPageAlt) != 0) modifiers |= KMOD_LALT;
-  return static_cast<std::uint16_t>(modifiers);
+// The page gives no AltGr of its own: a character typed with it comes as text.
+KeyModifiers ModifiersOf(int pageModifiers) {
+  return KeyModifiers{.ctrl = (pageModifiers & kPageCtrl) != 0,
+                      .alt = (pageModifiers & kPageAlt) != 0};
 }
 
 std::uint32_t PageMs() { return static_cast<std::uint32_t>(web::NowMs()); }
@@ -38,7 +35,7 @@ std::uint32_t PageMs() { return static_cast<std::uint32_t>(web::NowMs()); }
 WebHost::WebHost() : originMs_(web::NowMs()) {
   const std::int32_t pinned = web::PinnedClock();
   if (pinned >= 0) {
-    pinnedTimeOfDay_ = pinned;
+    timeOfDay_.Pin(pinned);
   }
 }
 
@@ -56,13 +53,7 @@ std::int64_t WebHost::NowNs() {
 std::int32_t WebHost::TimeOfDayHundredths() {
   // A program that watches the clock sees each hundredth when it begins.
   pacing_.WakeBy(NowNs() + 10 * kNsPerMs);
-  const std::int32_t local = web::LocalTimeOfDay();
-  if (pinnedTimeOfDay_) {
-    clockOffset_ = *pinnedTimeOfDay_ - local;
-    pinnedTimeOfDay_.reset();
-  }
-  const std::int32_t hundredths =
-      ((local + clockOffset_) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+  const std::int32_t hundredths = timeOfDay_.Read(web::LocalTimeOfDay());
   if (pc_->video.mode == ScreenMode::Graphics) {
     web::PuzzleClockRead(hundredths);  // the end screen's count reads it on the text screen
   }
@@ -91,7 +82,7 @@ void WebHost::WaitForToneTimer() {
 
 void WebHost::ServePollPoint(Pacing::PollKind kind) {
   const std::int64_t now = NowNs();
-  pacing_.Polled(now, ProgramView{pc_->video.generation, pc_->mouseDriver.Generation()}, kind);
+  pacing_.Polled(now, ViewOf(*pc_), kind);
   if (pacing_.PresentNow(now)) {
     PresentNow(now);
   }
@@ -191,9 +182,8 @@ void WebHost::HandleEvent(const web::PageEvent& event) {
 
 void WebHost::HandleKey(const web::PageEvent& event) {
   const std::string_view name(event.key);
-  const std::uint16_t modifiers = SdlModifiers(event.modifiers);
-  if (const auto keycode = KeycodeOfDomKey(name)) {
-    const KeyStroke down = TranslateKeyDown(*keycode, modifiers);
+  if (const auto key = NamedKeyOfDomKey(name)) {
+    const KeyStroke down = TranslateKeyDown(*key, ModifiersOf(event.modifiers));
     if (down.command == KeyCommand::Key) {
       (void)pc_->keyboard.Push(down.key);
       return;

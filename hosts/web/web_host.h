@@ -9,8 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "hosts/common/click_keeper.h"
 #include "hosts/common/pacing.h"
-#include "hosts/sdl/click_keeper.h"
+#include "hosts/common/pinnable_clock.h"
 #include "hosts/web/web_bridge.h"
 #include "hosts/web/web_tones.h"
 #include "platform/awaited_input.h"
@@ -56,8 +57,7 @@ class WebHost final : public Host {
   AwaitedInput reportedAwaited_ = AwaitedInput::Nothing;
   std::unique_ptr<WebTones> tones_;
   double originMs_;
-  std::int32_t clockOffset_ = 0;                 // hundredths added to the local time of day
-  std::optional<std::int32_t> pinnedTimeOfDay_;  // what the first clock read gives (?clock=)
+  PinnableClock timeOfDay_;  // on the local time of day; ?clock= pins the first read
 
   Pacing pacing_;
   std::int64_t lastYieldNs_ = 0;

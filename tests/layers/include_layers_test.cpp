@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The folders depend one way: every include of the program's own headers points down the layers
-// (platform, pictures, board, scores, app, hosts), so that each layer builds and reads without the
-// ones above it. The composition in app/main.cpp may use them all.
+// The folders depend one way: every include of the program's own headers points down the layers,
+// so that each layer builds and reads without the ones above it. The game's layers (platform,
+// pictures, board, scores, app) form one stack; above it, what the hosts share (hosts/common),
+// then the command language (hosts/protocol), then the three hosts side by side, which never
+// include one another; main/, the composition root, is the top and may use them all. The tools
+// build on the machine, the picture files and the board only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,41 +19,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders of the program, lowest first; a folder may include its own headers and those of
-// the folders before it.
-const std::vector<std::string> kLayers = {"platform", "pictures", "board",
-                                          "scores",   "app",      "hosts"};
+// The game's layers, lowest first; each may include its own headers and those before it.
+const std::vector<std::string> kGameLayers = {"platform", "pictures", "board", "scores", "app"};
+const std::vector<std::string> kHosts = {"hosts/sdl", "hosts/headless", "hosts/web"};
 
-// The tools build on the game's lower layers only: the machine, the picture files and the board.
-const std::set<std::string> kToolLayers = {"platform", "pictures", "board", "tools"};
-
-std::set<std::string> AllowedFor(const std::string& folder) {
-  if (folder == "tools") {
-    return kToolLayers;
-  }
+std::set<std::string> GameLayersUpTo(const std::string& folder) {
   std::set<std::string> allowed;
-  for (const std::string& layer : kLayers) {
+  for (const std::string& layer : kGameLayers) {
     allowed.insert(layer);
     if (layer == folder) {
-      return allowed;
+      break;
     }
   }
-  return {};
+  return allowed;
 }
 
-// The first folder of an include such as "board/play_loop.h"; empty for a header beside the file.
+// Every folder the checks look at, with the folders its includes may name.
+std::map<std::string, std::set<std::string>> Rules() {
+  std::map<std::string, std::set<std::string>> rules;
+  for (const std::string& layer : kGameLayers) {
+    rules[layer] = GameLayersUpTo(layer);
+  }
+  const std::set<std::string> game = GameLayersUpTo("app");
+  rules["hosts/common"] = game;
+  rules["hosts/common"].insert("hosts/common");
+  rules["hosts/protocol"] = rules["hosts/common"];
+  rules["hosts/protocol"].insert("hosts/protocol");
+  for (const std::string& host : kHosts) {
+    rules[host] = rules["hosts/protocol"];
+    rules[host].insert(host);
+  }
+  rules["main"] = rules["hosts/protocol"];
+  rules["main"].insert(kHosts.begin(), kHosts.end());
+  rules["main"].insert("main");
+  rules["tools"] = {"platform", "pictures", "board", "tools"};
+  return rules;
+}
+
+// The folder an include such as "board/play_loop.h" or "hosts/sdl/key_map.h" names (a host's
+// folder is two deep); empty for a header beside the file or a system header.
 std::string IncludedFolder(const std::string& line) {
   const std::string directive = "#include \"";
   if (line.rfind(directive, 0) != 0) {
     return {};
   }
-  const std::string path = line.substr(directive.size());
+  const std::string path =
+      line.substr(directive.size(), line.find('"', directive.size()) - directive.size());
   const std::size_t slash = path.find('/');
-  const std::size_t quote = path.find('"');
-  if (slash == std::string::npos || quote == std::string::npos || slash > quote) {
+  if (slash == std::string::npos) {
     return {};
   }
-  return path.substr(0, slash);
+  const std::string first = path.substr(0, slash);
+  if (first != "hosts") {
+    return first;
+  }
+  const std::size_t second = path.find('/', slash + 1);
+  return second == std::string::npos ? first : path.substr(0, second);
 }
 
 struct UpwardInclude {
@@ -59,13 +83,13 @@ struct UpwardInclude {
 };
 
 // Every include in the folder's sources that names a folder outside the allowed ones.
-std::vector<UpwardInclude> UpwardIncludes(const fs::path& root, const std::string& folder) {
-  const std::set<std::string> allowed = AllowedFor(folder);
+std::vector<UpwardInclude> UpwardIncludes(const fs::path& root, const std::string& folder,
+                                          const std::set<std::string>& allowed) {
   std::vector<UpwardInclude> found;
   for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
     const fs::path& path = entry.path();
     const bool source = path.extension() == ".cpp" || path.extension() == ".h";
-    if (!entry.is_regular_file() || !source || path == root / "app" / "main.cpp") {
+    if (!entry.is_regular_file() || !source) {
       continue;
     }
     std::ifstream in(path);
@@ -79,24 +103,39 @@ std::vector<UpwardInclude> UpwardIncludes(const fs::path& root, const std::strin
   return found;
 }
 
-TEST(IncludeLayers, NoIncludePointsUpALayer) {
+TEST(IncludeLayers, NoIncludePointsUpALayerOrAcrossToAnotherHost) {
   const fs::path root = PICSWAP_SOURCE_DIR;
-  std::vector<std::string> folders = kLayers;
-  folders.push_back("tools");
-  for (const std::string& folder : folders) {
-    for (const UpwardInclude& include : UpwardIncludes(root, folder)) {
-      ADD_FAILURE() << include.file << ": " << include.line << " points up from " << folder;
+  for (const auto& [folder, allowed] : Rules()) {
+    for (const UpwardInclude& include : UpwardIncludes(root, folder, allowed)) {
+      ADD_FAILURE() << include.file << ": " << include.line << " points out of " << folder;
     }
   }
 }
 
-TEST(IncludeLayers, TheCheckSeesAnUpwardInclude) {
+TEST(IncludeLayers, EveryFolderOfTheProgramHasItsRule) {
+  const fs::path root = PICSWAP_SOURCE_DIR;
+  const auto rules = Rules();
+  for (const auto& entry : fs::directory_iterator(root / "hosts")) {
+    const std::string folder = "hosts/" + entry.path().filename().string();
+    EXPECT_TRUE(!entry.is_directory() || rules.count(folder) == 1) << folder << " has no rule";
+  }
+}
+
+TEST(IncludeLayers, TheCheckSeesAnUpwardOrSidewaysInclude) {
   EXPECT_EQ(IncludedFolder("#include \"app/game_state.h\""), "app");
+  EXPECT_EQ(IncludedFolder("#include \"hosts/sdl/key_map.h\""), "hosts/sdl");
   EXPECT_EQ(IncludedFolder("#include \"icon_png.h\""), "");
   EXPECT_EQ(IncludedFolder("#include <SDL.h>"), "");
-  EXPECT_EQ(AllowedFor("board"), (std::set<std::string>{"platform", "pictures", "board"}));
-  EXPECT_EQ(AllowedFor("tools").count("app"), 0u);
-  EXPECT_EQ(AllowedFor("hosts").count("app"), 1u);
+  const auto rules = Rules();
+  EXPECT_EQ(rules.at("board"), (std::set<std::string>{"platform", "pictures", "board"}));
+  EXPECT_EQ(rules.at("tools").count("app"), 0u);
+  EXPECT_EQ(rules.at("hosts/common").count("hosts/protocol"), 0u);
+  EXPECT_EQ(rules.at("hosts/protocol").count("hosts/common"), 1u);
+  EXPECT_EQ(rules.at("hosts/web").count("hosts/sdl"), 0u);
+  EXPECT_EQ(rules.at("hosts/sdl").count("hosts/headless"), 0u);
+  EXPECT_EQ(rules.at("hosts/headless").count("app"), 1u);
+  EXPECT_EQ(rules.at("app").count("hosts/common"), 0u);
+  EXPECT_EQ(rules.at("main").count("hosts/sdl"), 1u);
 }
 
 }  // namespace
