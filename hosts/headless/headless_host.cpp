@@ -11,8 +11,8 @@
 #include "hosts/common/frame_renderer.h"
 #include "hosts/common/png_writer.h"
 #include "hosts/common/text_readback.h"
-#include "platform/files.h"
 #include "hosts/protocol/command_parser.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 
