@@ -68,7 +68,7 @@ endforeach()
 # made: nine script tags queued their requests ahead of picswap.js's and put the first frame off
 # by about 100 ms.
 set(picswap_page_scripts shared.js audio.js events.js input.js keys.js screen.js storage.js clock.js
-  photo.js controls.js module.js)
+  score_text.js scores.js photo.js controls.js module.js)
 list(TRANSFORM picswap_page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/page/)
 string(REPLACE ";" "," picswap_page_script_list "${picswap_page_scripts}")
 set(picswap_join_script ${CMAKE_CURRENT_SOURCE_DIR}/hosts/web/join_scripts.cmake)

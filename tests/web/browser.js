@@ -140,6 +140,19 @@ async function pngPixels(page, file) {
   }, url);
 }
 
+// Clicks "Download scores" with downloads going to the folder into: resolves to the bytes saved.
+async function downloadScores(page, into) {
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into,
+                                                      browserContextId: page.browserContext().id });
+  await page.click('#download-scores');
+  const file = path.join(into, 'SCORE.DAT');
+  for (let waited = 0; !fs.existsSync(file) && waited < 10000; waited += 100) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return fs.readFileSync(file);
+}
+
 // Where a point of the picture (0-319, 0-199) lies on the page, at the centre of its pixel.
 async function pagePoint(page, x, y) {
   return page.evaluate((px, py) => {
@@ -149,4 +162,4 @@ async function pagePoint(page, x, y) {
 }
 
 module.exports = { ROOT, SITE, serveSite, launchBrowser, waitForFirstFrame, openGame, settle,
-                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint };
+                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint, downloadScores };

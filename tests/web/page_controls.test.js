@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page's own controls in headless Chromium: the link that shares a board, the score file as a
-// download, the keyboard's way through the controls, and the page's layout on desktops and phones.
+// The page's own controls in headless Chromium: the link that shares a board and the board's code,
+// the score file as a download, the keyboard's way through the controls, and the page's layout on
+// desktops and phones.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -24,11 +25,15 @@ after(async () => {
 
 test('a shared link gives whoever opens it the board of the player who shared it', async () => {
   const sharer = await web.openGame(browser, `${server.origin}/`);
-  assert.equal(await sharer.$eval('#share', (link) => link.hidden), true, 'no link before a puzzle');
+  assert.deepEqual(await sharer.$$eval('#share, #board-code', (shown) => shown.map((e) => e.hidden)),
+                   [true, true], 'no link and no code before a puzzle');
   await web.settle(sharer);
   await web.startPuzzle(sharer);
   const link = await sharer.$eval('#share', (element) => (element.hidden ? null : element.href));
   assert.match(link, /[?&]clock=\d\d%3A\d\d%3A\d\d\.\d\d$/);
+  // Beside it the board's code, the same clock reading, for the desktop game's --clock.
+  const code = await sharer.$eval('#board-code', (element) => (element.hidden ? null : element.textContent));
+  assert.equal(code.trim().split(/\s+/).pop(), new URL(link).searchParams.get('clock'));
   const board = await web.canvasPixels(sharer);
 
   const friend = await web.openGame(browser, link);
@@ -51,14 +56,7 @@ test('"Download scores" saves the score file byte for byte as stored', async () 
     Module.FS.writeFile('/picswap/SCORE.DAT', new Uint8Array(content));
   }, bytes);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-download-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-  await page.click('#download-scores');
-  const file = path.join(folder, 'SCORE.DAT');
-  for (let waited = 0; !fs.existsSync(file) && waited < 10000; waited += 100) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  assert.deepEqual([...fs.readFileSync(file)], bytes);
+  assert.deepEqual([...await web.downloadScores(page, folder)], bytes);
   fs.rmSync(folder, { recursive: true, force: true });
   await page.close();
 });
@@ -91,7 +89,8 @@ test('Tab and Shift+Tab reach every control and come back to the screen, each wi
   await web.settle(page);
   await page.keyboard.press('x');
   await web.settle(page);
-  const controls = ['S scores', 'Esc leave', 'download-scores', 'photo-button', 'square-pixels'];
+  const controls = ['S scores', 'Esc leave', 'download-scores', 'load-scores', 'photo-button',
+                    'square-pixels'];
   for (const [key, order] of [['Tab', controls], ['Shift+Tab', [...controls].reverse()]]) {
     const seen = [];
     for (let presses = 0; presses < 12; ++presses) {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The controls below the screen (picswapPage.controls): starting the game and "Play again", the
-// link to share the board, the score file as a download, square pixels, and where the focus goes
+// link to share the board and the board's code beside it, square pixels, and where the focus goes
 // after a control is used.
 'use strict';
 
 (function () {
-  const { DATA_DIR, clock } = window.picswapPage;
-  const { canvas, notice, playAgain, squarePixels, share, downloadScores, controls } =
-    window.picswapPage.elements;
+  const { clock } = window.picswapPage;
+  const { canvas, playAgain, squarePixels, share, boardCode, controls } = window.picswapPage.elements;
 
   // ---- Starting the game, and again once it has finished ----
   let running = false;
@@ -26,6 +25,7 @@
   playAgain.addEventListener('click', run);
 
   // ---- The board as a link: this page with the clock reading that seeded its scramble ----
+  // The reading is shown too, as the board's code: the desktop game's --clock takes it.
   // The game reads the clock elsewhere too (the end screen counts with it): the link is offered
   // only once a board waits for the player, with the last reading before it, which seeded it.
   let lastClockRead = null;
@@ -34,36 +34,18 @@
   }
   function offerShareLink() {
     if (lastClockRead === null) return;
+    const code = clock.clockText(lastClockRead);
     const url = new URL(location.href);
-    url.searchParams.set('clock', clock.clockText(lastClockRead));
+    url.searchParams.set('clock', code);
     share.href = url.href;
     share.hidden = false;
+    boardCode.querySelector('code').textContent = code;
+    boardCode.hidden = false;
     lastClockRead = null;
   }
   function inputAwaited(awaited) {
     if (awaited === 'board') offerShareLink();
   }
-
-  // ---- The score file as a download, byte for byte as stored ----
-  function scoreFileName() {
-    return Module.FS.readdir(DATA_DIR).find((name) => /^score\.dat$/i.test(name));
-  }
-  downloadScores.addEventListener('click', () => {
-    const name = scoreFileName();
-    if (!name) {
-      notice.textContent = 'No scores yet: solve a puzzle first.';
-      return;
-    }
-    const blob = new Blob([Module.FS.readFile(DATA_DIR + '/' + name)],
-                          { type: 'application/octet-stream' });
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = 'SCORE.DAT';
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  });
 
   squarePixels.addEventListener('change', () => {
     document.body.classList.toggle('square', squarePixels.checked);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The player's own photo (picswapPage.photo): a photo chosen or dropped onto the page, decoded by
 // the browser and converted by the game's converter into the next puzzle's picture, and the button
-// that brings the shipped picture back.
+// that brings the shipped picture back. A dropped file the browser cannot read as a picture is
+// offered as a score file.
 'use strict';
 
 (function () {
-  const { DATA_DIR, SHIPPED_DIR, storage } = window.picswapPage;
+  const { DATA_DIR, SHIPPED_DIR, storage, scores } = window.picswapPage;
   const { notice, squarePixels, photoInput, photoButton, shippedPicture } =
     window.picswapPage.elements;
   // The converter averages the photo down to the board's 280 x 161 pixels: a million pixels of the
@@ -61,9 +62,9 @@
     return createImageBitmap(file, { resizeWidth: target.width, resizeHeight: target.height,
                                      resizeQuality: 'high' });
   }
-  // The photo's RGBA pixels at no more than DECODED_PIXELS, or null when it is too large.
-  async function photoPixels(file) {
-    const size = await photoSize(file);
+  // The photo of this size as RGBA pixels at no more than DECODED_PIXELS, or null when it is too
+  // large.
+  async function photoPixels(file, size) {
     const scale = Math.min(1, Math.sqrt(DECODED_PIXELS / (size.width * size.height)));
     const target = { width: Math.max(1, Math.round(size.width * scale)),
                      height: Math.max(1, Math.round(size.height * scale)) };
@@ -94,11 +95,12 @@
       Module._free(pointer);
     }
   }
-  async function usePhoto(file) {
+  // Uses the file as the next puzzle's photo; size is its size where it is known already.
+  async function usePhoto(file, size = null) {
     notice.textContent = 'Reading the photo...';
     let image;
     try {
-      image = await photoPixels(file);
+      image = await photoPixels(file, size || await photoSize(file));
     } catch (error) {
       notice.textContent = 'This file is not a picture this browser can read; the puzzle keeps ' +
                            'its picture.';
@@ -131,8 +133,20 @@
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     document.body.classList.remove('dragging');
-    if (e.dataTransfer.files.length > 0) usePhoto(e.dataTransfer.files[0]);
+    if (e.dataTransfer.files.length > 0) useDropped(e.dataTransfer.files[0]);
   });
+  // What the browser reads as a picture is a photo; anything else may be a score file.
+  async function useDropped(file) {
+    let size;
+    try {
+      size = await photoSize(file);
+    } catch (error) {
+      scores.importScores(file, 'This file is neither a picture nor a score file; the puzzle ' +
+                                'keeps its picture and the page its scores.');
+      return;
+    }
+    usePhoto(file, size);
+  }
   shippedPicture.addEventListener('click', async () => {
     for (const name of PUZZLE_FILES) {
       Module.FS.writeFile(DATA_DIR + '/' + name, Module.FS.readFile(SHIPPED_DIR + '/' + name));
