@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's storage with several tabs open in headless Chromium: what one tab stores (a photo, the
-// shipped picture again) never undoes a score that another tab stored after it opened.
+// shipped picture again) never undoes a score that another tab stored after it opened, and a score
+// file loaded in one tab is the one the next score in any tab goes into.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -126,5 +127,30 @@ test('two tabs storing photos while a third adds a score keep the score and one 
   assert.notDeepEqual(red, blue);
   assert.ok([red, blue].some((photo) => isDeepStrictEqual(photo, kept.puzzle)),
             'the stored picture and palette are those of one photo');
+  await context.close();
+});
+
+test('a score file loaded in one tab is the file another tab adds its next score to', async () => {
+  const context = await browser.createBrowserContext();
+  const scoreTab = await openTab(context, `?clock=${CLOCK}`);
+  const loadingTab = await openTab(context);
+  const loaded = 'RIREZ         Old           99 \r\n';
+  const file = path.join(folder, 'loaded.dat');
+  fs.writeFileSync(file, loaded, 'latin1');
+  loadingTab.once('dialog', (dialog) => dialog.accept());
+  await loadingTab.bringToFront();
+  const [chooser] = await Promise.all([loadingTab.waitForFileChooser(),
+                                       loadingTab.click('#load-scores')]);
+  await chooser.accept([file]);
+  await loadingTab.waitForFunction(() => /page's now/.test(document.getElementById('notice').textContent),
+                                   { polling: 50 });
+  await stored(loadingTab);
+
+  await solveToNameEntry(scoreTab, 'Ada');
+  await scoreTab.keyboard.press('Enter');
+  await web.settle(scoreTab);
+  const score = (await reloaded(loadingTab)).score;
+  assert.ok(score.startsWith(loaded), JSON.stringify(score));
+  assert.match(score.slice(loaded.length), /^RIREZ {9}Ada {11} ?\d+ \r\n$/);
   await context.close();
 });
