@@ -36,7 +36,13 @@
   // Puts file in place of the page's score file once the player confirms it. A file that is no
   // score file is refused with refusal, and the page's file stays as it was.
   async function importScores(file, refusal = 'This file is not a score file; the page keeps its scores.') {
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {  // gone since it was chosen, unreadable, or too large for the device
+      notice.textContent = 'This file could not be read; the page keeps its scores.';
+      return;
+    }
     if (!scoreText.isScoreFile(bytes)) {
       notice.textContent = refusal;
       return;
