@@ -23,4 +23,13 @@ inline constexpr std::uint32_t kPointerFill = 0xFFFFFFFFu;
 // presented image, never in the display's pixels.
 void DrawPointer(std::uint32_t* argb, int width, int height, int hotX, int hotY);
 
+// The same for one row y of such an image (width pixels), for whoever draws a frame a row at a
+// time.
+void DrawPointerRow(std::uint32_t* row, int width, int y, int hotX, int hotY);
+
+// Whether the arrow with its hot spot at hotY covers row y.
+[[nodiscard]] constexpr bool PointerCoversRow(int y, int hotY) {
+  return static_cast<long long>(y) - hotY >= 0 && static_cast<long long>(y) - hotY < kPointerHeight;
+}
+
 }  // namespace picswap
