@@ -20,10 +20,9 @@ int CellAt(std::int64_t offset, std::int64_t length, int cells) {
 // The first whole point of cell `index`: ceil(index * length / cells).
 int FirstPointOf(int index, std::int64_t length, int cells) {
   const std::int64_t point = (index * length + cells - 1) / cells;
-  return static_cast<int>(std::clamp<std::int64_t>(point, 0, std::max<std::int64_t>(length - 1, 0)));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(point, 0, std::max<std::int64_t>(length - 1, 0)));
 }
-
-int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
 }  // namespace
 
@@ -41,15 +40,13 @@ PictureRect FitPicture(int windowWidth, int windowHeight, PictureShape shape) {
   if (w * shape.height > h * shape.width) {
     // Wider than the shape: full height, bars left and right.
     rect.height = windowHeight;
-    rect.width = static_cast<int>(std::max<std::int64_t>((h * shape.width * 2 + shape.height) /
-                                                             (shape.height * 2),
-                                                         1));
+    rect.width = static_cast<int>(
+        std::max<std::int64_t>((h * shape.width * 2 + shape.height) / (shape.height * 2), 1));
   } else {
     // Taller than (or exactly) the shape: full width, bars above and below.
     rect.width = windowWidth;
-    rect.height = static_cast<int>(std::max<std::int64_t>((w * shape.height * 2 + shape.width) /
-                                                              (shape.width * 2),
-                                                          1));
+    rect.height = static_cast<int>(
+        std::max<std::int64_t>((w * shape.height * 2 + shape.width) / (shape.width * 2), 1));
   }
   rect.x = (windowWidth - rect.width) / 2;
   rect.y = (windowHeight - rect.height) / 2;
@@ -70,19 +67,6 @@ WindowPoint WindowFromMouse(const PictureRect& rect, MouseUnits units) {
   const int y = std::clamp(units.y, 0, kMouseUnitsHigh - 1);
   return WindowPoint{rect.x + FirstPointOf(x, rect.width, kMouseUnitsWide),
                      rect.y + FirstPointOf(y, rect.height, kMouseUnitsHigh)};
-}
-
-ScaleFactors PrescaleFactors(const PictureRect& rect, int frameWidth, int frameHeight,
-                             int maxTextureSize) {
-  if (frameWidth <= 0 || frameHeight <= 0) {
-    return ScaleFactors{};
-  }
-  const auto factor = [&](int target, int frame) {
-    const int wanted = std::max(1, CeilDiv(std::max(target, 1), frame));
-    const int largest = std::max(1, maxTextureSize / frame);
-    return std::min(wanted, largest);
-  };
-  return ScaleFactors{factor(rect.width, frameWidth), factor(rect.height, frameHeight)};
 }
 
 }  // namespace picswap

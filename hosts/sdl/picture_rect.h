@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Where the picture sits in a window: the letterboxed 4:3 rectangle, the mouse units under a
-// window point and back, and the integer upscale that keeps the pixels sharp.
+// Where the picture sits in a window: the letterboxed 4:3 rectangle, and the mouse units under a
+// window point and back.
 #pragma once
 
 #include "platform/mouse.h"  // MouseUnits: the driver's units over the display
@@ -48,17 +48,5 @@ struct WindowPoint {
   friend bool operator==(const WindowPoint&, const WindowPoint&) = default;
 };
 [[nodiscard]] WindowPoint WindowFromMouse(const PictureRect& rect, MouseUnits units);
-
-// The whole-number factors by which the frame is first enlarged pixel for pixel, before a smooth
-// fit into the rectangle: at least the rectangle's size, so the fit only ever shrinks a little and
-// pixel edges stay crisp. Each factor is at least 1 and keeps the enlarged frame within
-// maxTextureSize.
-struct ScaleFactors {
-  int x = 1;
-  int y = 1;
-  friend bool operator==(const ScaleFactors&, const ScaleFactors&) = default;
-};
-[[nodiscard]] ScaleFactors PrescaleFactors(const PictureRect& rect, int frameWidth,
-                                           int frameHeight, int maxTextureSize);
 
 }  // namespace picswap

@@ -70,7 +70,8 @@ void Presentation::PresentAtOnce(const Pc& pc, std::int64_t nowNs) {
   // A hidden window is not drawn; showing it again asks for a new frame.
   if (display_->Visible()) {
     Trace(TraceEvent::Drawing);
-    display_->Show(RenderFrame(pc.video, pc.mouseDriver));
+    CaptureFrame(pc.video, pc.mouseDriver, frame_);
+    display_->Show(frame_);
     Trace(TraceEvent::Present);
   }
   pacing_.Presented(nowNs);
@@ -79,6 +80,13 @@ void Presentation::PresentAtOnce(const Pc& pc, std::int64_t nowNs) {
 void Presentation::ToggleFullScreen() {
   display_->ToggleFullScreen();
   pacing_.SetFrameInterval(display_->FrameIntervalMs() * kNsPerMs);
+  Redraw();
+}
+
+void Presentation::Redraw() {
+  if (display_) {
+    display_->ForgetPicture();
+  }
   pacing_.Invalidate();
 }
 

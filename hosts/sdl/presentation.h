@@ -35,6 +35,8 @@ class Presentation {
   void PresentAtOnce(const Pc& pc, std::int64_t nowNs);
   // Alt+Enter.
   void ToggleFullScreen();
+  // The window must be drawn again, whole (exposed, resized, a reset device).
+  void Redraw();
   // Shows text in the window title for a few seconds; the frame itself stays the program's.
   void Notice(const std::string& text, std::int64_t nowNs);
   // Writes the window's size, its full-screen state and the volume for the next run, and closes
@@ -49,6 +51,7 @@ class Presentation {
   WindowOptions options_;
   Pacing& pacing_;
   std::unique_ptr<SdlDisplay> display_;
+  ShownFrame frame_;  // what the program shows, taken afresh at each presentation
   std::optional<std::int64_t> noticeUntilNs_;
 };
 

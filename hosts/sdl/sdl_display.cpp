@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The window and its presentation: the frame enlarged pixel for pixel, then fitted smoothly into
-// the 4:3 picture rectangle between black bars.
+// The window and its presentation: the frame scaled into the picture rectangle between black
+// bars, on the window's own surface or through a renderer.
 #include "hosts/sdl/sdl_display.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "hosts/common/window_icon.h"
+#include "hosts/sdl/surface_output.h"
+#include "hosts/sdl/texture_output.h"
 #include "hosts/sdl/window_size.h"
 #include "platform/video_state.h"
 
@@ -59,11 +61,17 @@ Uint32 RefreshIntervalMs(SDL_Window* window) {
   return static_cast<Uint32>(std::max(1, 1000 / hz));
 }
 
-void DestroyTexture(SDL_Texture*& texture) {
-  if (texture != nullptr) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
+// The window's own surface takes the picture with the least work: the changed rows are handed
+// to the window system as they are. A renderer is taken where the window has no such surface, or
+// when the player names one in SDL_RENDER_DRIVER.
+std::unique_ptr<PictureOutput> OpenOutput(SDL_Window* window, PictureShape shape,
+                                          std::string& why) {
+  if (std::getenv("SDL_RENDER_DRIVER") == nullptr) {
+    if (std::unique_ptr<SurfaceOutput> surface = SurfaceOutput::Open(window, shape)) {
+      return surface;
+    }
   }
+  return TextureOutput::Open(window, shape, why);
 }
 
 }  // namespace
@@ -93,39 +101,29 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayRequest& request, std:
   SetIcon(window);
   SDL_SetWindowMinimumSize(window, kScreenWidth,
                            kScreenWidth * request.shape.height / request.shape.width);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (renderer == nullptr) {
-    renderer = SDL_CreateRenderer(window, -1, 0);
-  }
-  if (renderer == nullptr) {
-    why = SDL_GetError();
+  std::unique_ptr<PictureOutput> output = OpenOutput(window, request.shape, why);
+  if (!output) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(window, renderer, request.shape));
+  auto display =
+      std::unique_ptr<SdlDisplay>(new SdlDisplay(window, std::move(output), request.shape));
   if (request.fullscreen) {
     display->ToggleFullScreen();
   }
   return display;
 }
 
-SdlDisplay::SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, PictureShape shape)
+SdlDisplay::SdlDisplay(SDL_Window* window, std::unique_ptr<PictureOutput> output,
+                       PictureShape shape)
     : window_(window),
-      renderer_(renderer),
+      output_(std::move(output)),
       frameIntervalMs_(RefreshIntervalMs(window)),
-      shape_(shape) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
-      info.max_texture_height > 0) {
-    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
-  }
-}
+      shape_(shape) {}
 
 SdlDisplay::~SdlDisplay() {
-  DestroyTexture(enlarged_);
-  DestroyTexture(source_);
-  SDL_DestroyRenderer(renderer_);
+  output_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -148,76 +146,6 @@ void SdlDisplay::WindowedSize(int& width, int& height) const {
 
 bool SdlDisplay::Visible() const {
   return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
-}
-
-void SdlDisplay::ForgetTextures() {
-  DestroyTexture(enlarged_);
-  DestroyTexture(source_);
-}
-
-bool SdlDisplay::PrepareSource(int width, int height) {
-  if (source_ != nullptr && width == sourceWidth_ && height == sourceHeight_) {
-    return true;
-  }
-  DestroyTexture(source_);
-  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              width, height);
-  if (source_ == nullptr) {
-    return false;
-  }
-  SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-  sourceWidth_ = width;
-  sourceHeight_ = height;
-  return true;
-}
-
-bool SdlDisplay::PrepareEnlarged(int width, int height) {
-  if (enlarged_ != nullptr && width == enlargedWidth_ && height == enlargedHeight_) {
-    return true;
-  }
-  DestroyTexture(enlarged_);
-  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                width, height);
-  if (enlarged_ == nullptr) {
-    return false;
-  }
-  SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-  enlargedWidth_ = width;
-  enlargedHeight_ = height;
-  return true;
-}
-
-void SdlDisplay::DrawEnlarged(const RgbImage& frame, const PictureRect& rect) {
-  const ScaleFactors factors = PrescaleFactors(rect, frame.width, frame.height, maxTextureSize_);
-  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-  if (PrepareEnlarged(frame.width * factors.x, frame.height * factors.y) &&
-      SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
-    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, enlarged_, nullptr, &target);
-    return;
-  }
-  // A renderer that cannot draw into a texture still shows the picture, only less evenly.
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, source_, nullptr, &target);
-}
-
-void SdlDisplay::Show(const RgbImage& frame) {
-  if (frame.width <= 0 || frame.height <= 0 || !PrepareSource(frame.width, frame.height)) {
-    return;
-  }
-  SDL_UpdateTexture(source_, nullptr, frame.pixels.data(),
-                    frame.width * static_cast<int>(sizeof(std::uint32_t)));
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const PictureRect rect = FitPicture(outputWidth, outputHeight, shape_);
-  if (rect.width > 0 && rect.height > 0) {
-    DrawEnlarged(frame, rect);
-  }
-  SDL_RenderPresent(renderer_);
 }
 
 void SdlDisplay::ToggleFullScreen() {

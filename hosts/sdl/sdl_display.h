@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The window and its presentation: the frame enlarged pixel for pixel, then fitted smoothly into
-// the picture rectangle (4:3, or 320:200 with square pixels) between black bars.
+// The window and its presentation: the frame scaled into the picture rectangle (4:3, or 320:200
+// with square pixels) between black bars, on the window's own surface or through a renderer.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hosts/common/frame_renderer.h"
+#include "hosts/sdl/picture_output.h"
 #include "hosts/sdl/picture_rect.h"
 
 namespace picswap {
@@ -31,12 +32,13 @@ class SdlDisplay {
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-  // Draws the frame into the window and shows it.
-  void Show(const RgbImage& frame);
+  // Draws what changed of the frame into the window and shows it.
+  void Show(const ShownFrame& frame) { output_->Show(frame); }
   // Alt+Enter: the whole desktop, or back to the window as it was.
   void ToggleFullScreen();
-  // The textures must be made again (a lost device).
-  void ForgetTextures();
+  // What the window shows is lost (exposed, resized, a reset device): the next frame is drawn
+  // whole.
+  void ForgetPicture() { output_->Forget(); }
 
   [[nodiscard]] SDL_Window* Window() const { return window_; }
   [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_); }
@@ -50,18 +52,10 @@ class SdlDisplay {
   void WindowedSize(int& width, int& height) const;
 
  private:
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, PictureShape shape);
-  [[nodiscard]] bool PrepareSource(int width, int height);
-  [[nodiscard]] bool PrepareEnlarged(int width, int height);
-  void DrawEnlarged(const RgbImage& frame, const PictureRect& rect);
+  SdlDisplay(SDL_Window* window, std::unique_ptr<PictureOutput> output, PictureShape shape);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* source_ = nullptr;    // the frame as it is, one texel a pixel
-  SDL_Texture* enlarged_ = nullptr;  // the frame enlarged by whole numbers, nearest neighbour
-  int sourceWidth_ = 0, sourceHeight_ = 0;
-  int enlargedWidth_ = 0, enlargedHeight_ = 0;
-  int maxTextureSize_ = 4096;
+  std::unique_ptr<PictureOutput> output_;
   Uint32 frameIntervalMs_ = 16;
   PictureShape shape_;
   bool fullScreen_ = false;

@@ -34,9 +34,10 @@ SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> pl
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A click that brings the window to the front is not a click for the program.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
-  // A 320 x 200 frame needs no GPU: SDL's software renderer shows the first frame several times
-  // sooner and keeps the process far smaller than an OpenGL context does (whose libraries alone
-  // map tens of megabytes). The environment's SDL_RENDER_DRIVER still wins.
+  // A 320 x 200 frame needs no GPU: the window's own surface, or where it has none SDL's software
+  // renderer, shows the first frame several times sooner and keeps the process far smaller than
+  // an OpenGL context does (whose libraries alone map tens of megabytes). The environment's
+  // SDL_RENDER_DRIVER still wins.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SIGTERM and SIGHUP end the program at its next poll point, like a closed window; caught before

@@ -52,7 +52,7 @@ class SdlHost final : public Host, private InputActions {
 
   void TakeScreenshot() override;
   void ToggleFullScreen() override { presentation_.ToggleFullScreen(); }
-  void RedrawWindow() override { pacing_.Invalidate(); }
+  void RedrawWindow() override { presentation_.Redraw(); }
   void InputArrived() override { pacing_.InputArrived(); }
 
   WindowOptions options_;

@@ -122,7 +122,6 @@ void WindowInput::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      display_->ForgetTextures();
       actions_.RedrawWindow();
       return;
     default:

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The picture in the window: the letterboxed 4:3 rectangle, window points to mouse units and back,
-// and the whole-number enlargement before the smooth fit.
+// The picture in the window: the letterboxed 4:3 rectangle, window points to mouse units and back.
 #include "hosts/sdl/picture_rect.h"
 
 #include <gtest/gtest.h>
@@ -101,31 +100,6 @@ TEST(WindowFromMouse, StaysInsideASmallPicture) {
   // Units the driver never holds are brought onto the picture.
   EXPECT_EQ(WindowFromMouse(small, MouseUnits{-5, 900}),
             WindowFromMouse(small, MouseUnits{0, 199}));
-}
-
-struct ScaleCase {
-  PictureRect rect;
-  int frameWidth;
-  int frameHeight;
-  int maxTexture;
-  ScaleFactors expected;
-};
-
-TEST(PrescaleFactors, EnlargeToAtLeastThePictureWithinTheTextureLimit) {
-  const std::vector<ScaleCase> cases = {
-      {{0, 0, 960, 720}, 320, 200, 8192, {3, 4}},  // 3.6 rows a pixel: 4, then shrunk
-      {{0, 0, 640, 400}, 320, 200, 8192, {2, 2}},
-      {{0, 0, 320, 240}, 320, 200, 8192, {1, 2}},
-      {{0, 0, 200, 150}, 320, 200, 8192, {1, 1}},  // smaller than the frame: never below 1
-      {{240, 0, 1440, 1080}, 320, 200, 8192, {5, 6}},
-      {{0, 0, 2880, 2160}, 320, 200, 2048, {6, 10}},  // 320 x 9 would pass 2048
-      {{0, 0, 960, 720}, 640, 200, 8192, {2, 4}},     // an 80-column text screen
-      {{0, 0, 960, 720}, 320, 200, 100, {1, 1}},      // a tiny limit still shows the frame
-  };
-  for (const ScaleCase& c : cases) {
-    EXPECT_EQ(PrescaleFactors(c.rect, c.frameWidth, c.frameHeight, c.maxTexture), c.expected)
-        << c.rect.width << " x " << c.rect.height;
-  }
 }
 
 }  // namespace
