@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Screenshots: the 4:3 enlargement, and numbered files that never replace another file.
+// Screenshots: the 4:3 shape as the window shows it, and numbered files that never replace another
+// file.
 #include "hosts/sdl/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "hosts/common/frame_scaler.h"
 #include "platform/file_errors.h"
 #include "support/temp_data_dir.h"
 
@@ -27,25 +29,47 @@ std::pair<unsigned, unsigned> PngSize(const std::filesystem::path& file) {
   return {image.width, image.height};
 }
 
+// The pixels of a PNG file written by the screenshot.
+RgbImage ReadPng(const std::filesystem::path& file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  RgbImage image;
+  if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return image;
+  png.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(png));
+  if (png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr) == 0) return image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  for (std::size_t at = 0; at + 2 < bytes.size(); at += 3) {
+    image.pixels.push_back(0xFF000000u | bytes[at] << 16 | bytes[at + 1] << 8 | bytes[at + 2]);
+  }
+  return image;
+}
+
 TEST(Screenshot, TheFourByThreeShapeKeepsColumnsSharpAndBlendsOnlyUnevenRows) {
+  testing::TempDataDir dir;
   RgbImage frame = Frame(kBlack);
   for (int x = 0; x < 160; ++x) frame.pixels[x] = kRed;              // row 0: red, then black
   for (int x = 0; x < 320; ++x) frame.pixels[2 * 320 + x] = kWhite;  // row 2 white
-  const RgbImage shaped = ResampleByArea(frame, kScreenshotWidth, kScreenshotHeight);
+  const auto saved = SaveScreenshot(frame, dir.Path());
+  ASSERT_TRUE(saved.has_value());
+  const RgbImage shaped = ReadPng(saved->shaped);
   ASSERT_EQ(shaped.width, 960);
   ASSERT_EQ(shaped.height, 720);
+  // Exactly what the window shows at that size.
+  EXPECT_EQ(shaped.pixels, ScaleFrame(ImageRows(frame), 960, 720).pixels);
   const auto at = [&](int x, int y) { return shaped.pixels[y * 960 + x]; };
   // Three columns a pixel, exactly: column 159 ends at 479.
   EXPECT_EQ(at(479, 0), kRed);
   EXPECT_EQ(at(480, 0), kBlack);
-  // 3.6 rows a pixel: rows 0-2 are pixel row 0 alone, row 3 is 0.6 of it and 0.4 of row 1.
+  // 3.6 rows a pixel: rows 0-2 show pixel row 0 alone, row 3 falls between rows 0 and 1.
   EXPECT_EQ(at(0, 2), kRed);
-  EXPECT_EQ(at(0, 3), 0xFF990000u);  // 255 * 0.6 = 153
-  // Row 2 of the frame covers 7.2-10.8: output rows 8 and 9 alone, 7 and 10 in part.
+  EXPECT_EQ(at(0, 3), 0xFF9B0000u);  // 255 * 156 / 256
+  // Row 2 of the frame: output rows 8 and 9 alone, 7 and 10 mostly.
   EXPECT_EQ(at(500, 8), kWhite);
   EXPECT_EQ(at(500, 9), kWhite);
-  EXPECT_EQ(at(500, 7), 0xFFCCCCCCu);   // 0.8 white
-  EXPECT_EQ(at(500, 10), 0xFFCCCCCCu);  // 0.8 white
+  EXPECT_EQ(at(500, 7), 0xFFD4D4D4u);   // 213 / 256 white
+  EXPECT_EQ(at(500, 10), 0xFFD4D4D4u);  // 213 / 256 white
   EXPECT_EQ(at(959, 719), kBlack);
 }
 
