@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Preloaded into the window host by the benchmark (LD_PRELOAD): notes when the process starts,
-// when SDL presents a frame and when the host takes an input event from SDL, in the trace format
-// of the window host ("<nanoseconds on CLOCK_MONOTONIC> start|present|input"), into the file that
-// PICSWAP_PROBE_TRACE names. It times the real program from outside its code.
+// when SDL presents a frame (a renderer's or the window surface's) and when the host takes an input
+// event from SDL, in the trace format of the window host ("<nanoseconds on CLOCK_MONOTONIC>
+// start|present|input"), into the file that PICSWAP_PROBE_TRACE names. It times the real program
+// from outside its code.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -60,6 +61,22 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto real = Real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   real(renderer);
   Note("present");
+}
+
+// The window's own surface, handed over whole or a few rows at a time.
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static const auto real = Real<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+  const int result = real(window);
+  Note("present");
+  return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto real =
+      Real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  const int result = real(window, rects, count);
+  Note("present");
+  return result;
 }
 
 int SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 minType,
