@@ -14,6 +14,20 @@ bool TakesScaledPixels(const SDL_Surface* surface) {
          format->Gmask == 0x0000FF00u && format->Bmask == 0x000000FFu;
 }
 
+// Black where the picture is not: the bars left and right, or above and below.
+void FillBars(SDL_Surface* surface, const PictureRect& rect) {
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const SDL_Rect bars[] = {
+      {0, 0, surface->w, rect.y},                                                    // above
+      {0, rect.y + rect.height, surface->w, surface->h - rect.y - rect.height},      // below
+      {0, rect.y, rect.x, rect.height},                                              // left
+      {rect.x + rect.width, rect.y, surface->w - rect.x - rect.width, rect.height},  // right
+  };
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceOutput> SurfaceOutput::Open(SDL_Window* window, PictureShape shape) {
@@ -50,7 +64,7 @@ void SurfaceOutput::Show(const ShownFrame& frame) {
     return;
   }
   if (whole_) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    FillBars(surface, rect);
   }
   DrawRows(surface, rect, frame, rows);
   if (SDL_MUSTLOCK(surface)) {
