@@ -83,6 +83,7 @@ target_file() {
 cleanup() {
   [ -n "${picswap_pid:-}" ] && kill "$picswap_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${big_xvfb_pid:-}" ] && kill "$big_xvfb_pid" 2>/dev/null || true
   if [ -n "${BENCH_KEEP:-}" ]; then
     echo "Kept $work" >&2
   else
@@ -184,16 +185,24 @@ measure_baseline() {
 
 start_xvfb() {
   [ -n "${xvfb_pid:-}" ] && return
+  start_x_server 1280x1024
+  xvfb_pid=$started_pid
+  export DISPLAY=$started_display
+}
+
+# An X server of the screen size $1 on a free display; its process in started_pid, its name in
+# started_display.
+start_x_server() {
   local n
   for n in $(seq 91 119); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
   done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
+  Xvfb ":$n" -screen 0 "$1x24" -nolisten tcp >"$work/xvfb-$1.log" 2>&1 &
+  started_pid=$!
+  started_display=":$n"
   local tries
   for tries in $(seq 50); do
-    xwininfo -root >/dev/null 2>&1 && return
+    DISPLAY=$started_display xwininfo -root >/dev/null 2>&1 && return
     sleep 0.1
   done
   echo "Xvfb did not start" >&2
@@ -403,6 +412,82 @@ $drops_lost of $drops_tried (the first drop follows ${sample_seconds} s with the
   picswap_pid=
   read_trace
   measure_capture
+  measure_full_screen
+}
+
+# Full screen on a 3840 x 2160 desktop, under a window manager that honours the request (jwm):
+# the frames from the title key on, that is the menu, the puzzle's start (whose palette changes
+# redraw the whole picture) and the cheat view opened and closed, each drawn and presented at
+# 2880 x 2160 between bars. The first frame in full screen, which also makes the window's new
+# surface, is given apart. The window's settings go to a directory of their own, so that no later
+# launch starts full screen.
+measure_full_screen() {
+  local size=3840x2160 dir pid wm_pid="" n since trace=$work/full-screen.trace
+  echo "Full screen at $size ..." >&2
+  start_x_server $size
+  big_xvfb_pid=$started_pid
+  if command -v jwm >/dev/null; then
+    DISPLAY=$started_display jwm >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1
+  fi
+  dir=$(data_dir full-screen)
+  (cd "$dir" && export DISPLAY=$started_display && SDL_AUDIODRIVER=dummy \
+    XDG_CONFIG_HOME=$dir/config PICSWAP_TRACE=$trace \
+    exec "$picswap" --data-dir "$dir" --fullscreen </dev/null >/dev/null 2>&1) &
+  pid=$!
+  (
+    export DISPLAY=$started_display
+    id=$(xdotool search --sync --name '^picswap$' | head -n 1)
+    pause 2
+    xdotool windowfocus --sync "$id"
+    xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w " x " h }' \
+      >"$work/full-screen.size"
+    "$bench/bench_launch_stamp" "$work/full-screen.mark" true
+    xdotool key space
+    pause 1.5
+    xdotool key Return
+    pause 5
+    for n in 1 2 3 4 5 6; do
+      xdotool key c
+      pause
+      xdotool key space
+      pause
+    done
+  )
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  kill "$big_xvfb_pid" 2>/dev/null || true
+  wait "$big_xvfb_pid" 2>/dev/null || true
+  big_xvfb_pid=
+  since=$(cut -d ' ' -f 1 "$work/full-screen.mark")
+  figure[full_screen_present]=$(present_times "$trace" "$since" | median_p99_worst)
+  detail[full_screen]="Full screen on a $size desktop$([ -n "$wm_pid" ] || echo ' (no window \
+manager: jwm not found)'): the window $(cat "$work/full-screen.size" 2>/dev/null || echo '?'), \
+drawing to present over $(present_times "$trace" "$since" | wc -l) frames from the title key on \
+(the menu, the puzzle's start, 6 cheat views opened and closed); the frames before it, from the \
+launch, the switch to full screen and the title: $(present_times "$trace" 0 "$since" |
+    tr '\n' ' ')ms."
+  rm -f "$trace"
+}
+
+# Drawing and presenting of each frame in the trace $1 that starts from the clock's time $2 on and
+# before $3: from a "drawing" line to the "present" after it, in ms, one a line.
+present_times() {
+  [ -s "$1" ] || return 0
+  awk -v since="${2:-0}" -v until="${3:-9e18}" '$2 == "drawing" && $1 >= since && $1 < until { d = $1 }
+    $2 == "present" && d { printf "%.3f\n", ($1 - d) / 1e6; d = 0 }' "$1"
+}
+
+# "median / 99th percentile / worst" of the numbers on standard input, one a line.
+median_p99_worst() {
+  sort -n | awk 'NF { v[++n] = $1 }
+    END {
+      if (!n) exit
+      p = int(n * 0.99); if (p < n * 0.99) p++
+      printf "%.2f / %.2f / %.2f", v[int((n + 1) / 2)], v[p], v[n]
+    }'
 }
 
 # The tones of the puzzle's start in the capture of the sound.
@@ -475,6 +560,10 @@ read_trace() {
   else
     detail[trace]="First frame and input figures from the window host's own trace (PICSWAP_TRACE)."
   fi
+  figure[present]=$(present_times "$trace" | median_p99_worst)
+  figure[present_count]=$(present_times "$trace" | wc -l)
+  detail[present]="Drawing to present in the window of $window_width x $window_height: \
+${figure[present_count]} frames."
   # A gesture's effect is the first frame presented after the first input event that follows its
   # mark. The menu key is not timed: the loading tones of the puzzle start pace it on purpose.
   awk '
@@ -586,6 +675,13 @@ print_table() {
   row "Input → frame showing its effect, worst" \
     "$(or_none "${figure[input_worst]:+${figure[input_worst]} ms}")" "≤ $frame_ms ms" \
     "$(verdict "${figure[input_worst]:-}" "<=" $frame_ms)" input_worst " ms"
+  row "Drawing → present of a frame, window $window_width x $window_height, median / 99th percentile / worst" \
+    "$(or_none "${figure[present]:+${figure[present]} ms}")" "≤ 0.5 / 2 / 5 ms" \
+    "$(verdict "$(worst_of "${figure[present]:-}")" "<=" 5)" present " ms"
+  row "Drawing → present, full screen on 3840 x 2160, median / 99th percentile / worst" \
+    "$(or_none "${figure[full_screen_present]:+${figure[full_screen_present]} ms}")" \
+    "≤ 8 ms worst" "$(verdict "$(worst_of "${figure[full_screen_present]:-}")" "<=" 8)" \
+    full_screen_present " ms"
   row "Full game headless: wall / virtual time" \
     "${figure[game_wall]} ms / ${figure[game_virtual]} ms = ${figure[game_ratio]} x faster" \
     "≥ 100 x" "$(verdict "${figure[game_ratio]}" ">=" 100)"
@@ -599,7 +695,8 @@ print_table() {
   done
   echo "Tone pacing: wake-ups later than one period: ${figure[tone_late]} (worst run)."
   local key
-  for key in input drops capture first_frames first_picture game window_rss trace; do
+  for key in input present full_screen drops capture first_frames first_picture game window_rss \
+    trace; do
     [ -n "${detail[$key]:-}" ] && echo "${detail[$key]}"
   done
   if [ -n "${BENCH_BASELINE:-}" ]; then
@@ -608,7 +705,7 @@ print_table() {
     for state in title menu play preview tones; do
       echo "CPU by thread, $state: ${before_detail[cpu_$state]:-none measurable}."
     done
-    for key in input drops capture first_frames; do
+    for key in input present full_screen drops capture first_frames; do
       [ -n "${before_detail[$key]:-}" ] && echo "${before_detail[$key]}"
     done
   fi
