@@ -5,7 +5,47 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace picswap {
+
+namespace {
+
+// Output larger than this is written past the caches: a full frame at 2880 x 2160 is 25 MB,
+// which no cache keeps, and plain stores would first read every line they write.
+constexpr std::size_t kStreamedBytes = 8u << 20;
+
+// Copies a row of width pixels, past the caches where the processor can and asked to.
+void CopyRow(std::uint32_t* out, const std::uint32_t* in, int width, bool streamed) {
+#if defined(__SSE2__)
+  const bool aligned =
+      ((reinterpret_cast<std::uintptr_t>(out) | reinterpret_cast<std::uintptr_t>(in)) & 15u) == 0;
+  if (streamed && aligned) {
+    const int blocks = width / 4;
+    auto* to = reinterpret_cast<__m128i*>(out);
+    const auto* from = reinterpret_cast<const __m128i*>(in);
+    for (int i = 0; i < blocks; ++i) {
+      _mm_stream_si128(to + i, _mm_load_si128(from + i));
+    }
+    std::memcpy(out + blocks * 4, in + blocks * 4, (width - blocks * 4) * sizeof(std::uint32_t));
+    return;
+  }
+#else
+  (void)streamed;
+#endif
+  std::memcpy(out, in, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+}
+
+// Streamed stores reach memory in order with what follows (the hand-over to the window system).
+void EndStreaming() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
+}  // namespace
 
 std::vector<AxisSample> SampleAxis(int from, int to) {
   std::vector<AxisSample> samples(static_cast<std::size_t>(std::max(to, 0)));
@@ -99,20 +139,25 @@ void FrameScaler::Draw(const SourceFrame& frame, RowSpan rows, std::uint32_t* ta
   }
   // A new frame: what was kept belongs to the last one.
   scaledY_ = {-1, -1};
-  const std::size_t bytes = columns_.size() * sizeof(std::uint32_t);
   const int width = Width();
+  const bool streamed =
+      static_cast<std::size_t>(std::max(rows.Count(), 0)) * width * sizeof(std::uint32_t) >
+      kStreamedBytes;
   for (int y = std::max(rows.first, 0); y < std::min(rows.end, Height()); ++y) {
     std::uint32_t* out = target + (y - rows.first) * pitch;
     const AxisSample& sample = rows_[y];
     const std::uint32_t* upper = ScaledRow(frame, sample.first, -1);
     if (sample.weight == 0) {
-      std::memcpy(out, upper, bytes);
+      CopyRow(out, upper, width, streamed);
       continue;
     }
     const std::uint32_t* lower = ScaledRow(frame, sample.first + 1, sample.first);
     for (int x = 0; x < width; ++x) {
       out[x] = Blend(upper[x], lower[x], sample.weight);
     }
+  }
+  if (streamed) {
+    EndStreaming();
   }
 }
 

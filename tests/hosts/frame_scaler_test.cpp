@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace picswap {
@@ -128,17 +130,30 @@ TEST(FrameScaler, BlendsARowAndAColumnBetweenTwoSourceRowsAndColumns) {
 TEST(FrameScaler, DrawsOnlyTheRowsAskedForAndDrawsThemAsAWholeFrameWould) {
   const RgbImage source =
       Image(320, 200, [](int x, int y) { return 0xFF000000u | (((x * 7) << 8) ^ (y * 13)); });
-  const RgbImage whole = ScaleFrame(ImageRows(source), 960, 720);
-  FrameScaler scaler(320, 200, 960, 720);
-  std::vector<std::uint32_t> target(960 * 720, 0);
-  for (const RowSpan span : {RowSpan{7, 11}, RowSpan{300, 376}, RowSpan{716, 720}}) {
-    scaler.Draw(ImageRows(source), span, target.data() + span.first * 960, 960);
-  }
-  for (int y = 0; y < 720; ++y) {
-    const bool drawn = (y >= 7 && y < 11) || (y >= 300 && y < 376) || y >= 716;
-    for (int x = 0; x < 960; x += 37) {
-      EXPECT_EQ(target[y * 960 + x], drawn ? whole.pixels[y * 960 + x] : 0u) << x << ", " << y;
+  // The default window, and full screen on a 3840 x 2160 desktop, whose whole frame is written
+  // past the caches.
+  for (const auto& [width, height] : {std::pair{960, 720}, std::pair{2880, 2160}}) {
+    const RgbImage whole = ScaleFrame(ImageRows(source), width, height);
+    FrameScaler scaler(320, 200, width, height);
+    std::vector<std::uint32_t> target(static_cast<std::size_t>(width) * height, 0);
+    const RowSpan spans[] = {{7, 11}, {300, 376}, {height - 4, height}};
+    for (const RowSpan span : spans) {
+      scaler.Draw(ImageRows(source), span, target.data() + span.first * width, width);
     }
+    for (int y = 0; y < height; ++y) {
+      const bool drawn = std::any_of(std::begin(spans), std::end(spans),
+                                     [y](RowSpan s) { return y >= s.first && y < s.end; });
+      for (int x = 0; x < width; x += 37) {
+        ASSERT_EQ(target[y * width + x], drawn ? whole.pixels[y * width + x] : 0u)
+            << width << ": " << x << ", " << y;
+      }
+    }
+    // Every row drawn on its own gives the frame drawn in one go (which at the larger size
+    // is written past the caches).
+    for (int y = 0; y < height; ++y) {
+      scaler.Draw(ImageRows(source), RowSpan{y, y + 1}, target.data() + y * width, width);
+    }
+    EXPECT_TRUE(target == whole.pixels) << width;
   }
 }
 
