@@ -7,8 +7,8 @@
 #
 # Without BUILD_DIR it configures and builds build-bench in the repository (Release, with the
 # window); a BUILD_DIR is used as it is, and only targets missing there are built. It needs Xvfb,
-# xdotool, xwininfo, ImageMagick's import and /usr/bin/time (Debian: xvfb xdotool x11-utils
-# imagemagick time).
+# xdotool, xwininfo, ImageMagick's import and /usr/bin/time, and jwm for full screen (Debian: xvfb
+# xdotool x11-utils imagemagick time jwm).
 #
 # Environment: BENCH_SECONDS, the CPU sample of each waiting state (default 10 s);
 # BENCH_GESTURES, the moves, clicks and keys whose effect is timed (default 40); BENCH_CLICK_HOLD,
