@@ -67,6 +67,8 @@ bool ParseOption(const std::vector<std::string>& arguments, std::size_t& i, Opti
     options.data.directory = arguments[++i];
   } else if (option == "--record") {
     window.recordFile = arguments[++i];
+  } else if (option == "--photo") {
+    window.photo = arguments[++i];
   } else if (option == "--replay") {
     window.replayFile = arguments[++i];
   } else if (option == "--scale") {
@@ -97,6 +99,9 @@ CommandLine Request(Options options) {
     return UsageError{"--clock wants HH:MM:SS.cc, not " + clockText};
   }
   if (options.headless) {
+    if (options.window.photo) {
+      return UsageError{"--photo is for the window (headless, use picswap-convert)"};
+    }
     return HeadlessRun{options.data, *clock};
   }
   if (options.clock) {
@@ -134,6 +139,8 @@ std::string UsageText() {
          "  --square-pixels    square pixels instead of the 4:3 shape of the old screen\n"
          "  --mute             no sound\n"
          "  --volume N         the sound's volume, 0-100 (default 30; remembered)\n"
+         "  --photo FILE       make the puzzle's picture from a PNG or JPEG photo (also: drop\n"
+         "                     one on the window for the next puzzle)\n"
          "  --record FILE      write the session as a script of headless commands\n"
          "  --replay FILE      play such a script back in the window\n"
          "  --clock TIME       in the window, the time of day (HH:MM:SS.cc) of the first clock\n"

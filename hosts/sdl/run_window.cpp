@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "hosts/sdl/photo_drop.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/trace.h"
 #include "platform/files.h"
@@ -35,6 +36,16 @@ int RunWindow(const WindowOptions& options) {
                 << failure.Reason() << "\n";
       return 2;
     }
+  }
+  if (options.photo) {
+    const PhotoOutcome outcome =
+        TakePhoto(*options.photo, options.squarePixels, options.dataDirectory);
+    if (!outcome.taken) {
+      std::cerr << "picswap: --photo: " << options.photo->string() << ": " << outcome.message
+                << "\n";
+      return 1;
+    }
+    std::cout << "picswap: " << outcome.message << std::endl;
   }
   int status = 0;
   {

@@ -20,6 +20,9 @@ namespace {
 // millisecond.
 constexpr std::int64_t kPreciseToneWaitNs = 2'000'000;
 
+// How often the host looks whether a dropped photo's conversion has ended.
+constexpr std::int64_t kPhotoCheckNs = 50'000'000;
+
 }  // namespace
 
 SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> player,
@@ -29,7 +32,8 @@ SdlHost::SdlHost(const WindowOptions& options, std::unique_ptr<SessionPlayer> pl
           options.volume.value_or(RememberedSettings().volume.value_or(SdlAudio::kDefaultVolume))),
       bridge_(std::move(player), record, options.firstClockRead),
       presentation_(options, pacing_),
-      input_(bridge_, *this) {
+      input_(bridge_, *this),
+      photos_(options.dataDirectory, options.squarePixels) {
   // Full screen on the desktop stays up when the player switches to another window.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A click that brings the window to the front is not a click for the program.
@@ -116,6 +120,7 @@ void SdlHost::EndOnSignal() {
 }
 
 void SdlHost::ServePollPoint(Pacing::PollKind kind) {
+  CollectPhoto();
   const std::int64_t now = NowNs();
   pacing_.Polled(now, ViewOf(*pc_), kind);
   presentation_.PresentIfDue(*pc_, now);
@@ -123,6 +128,9 @@ void SdlHost::ServePollPoint(Pacing::PollKind kind) {
 }
 
 void SdlHost::ScheduleWakes() {
+  if (photos_.Busy()) {
+    pacing_.WakeBy(NowNs() + kPhotoCheckNs);
+  }
   if (const std::optional<std::int64_t> due = bridge_.NextDueNs()) {
     pacing_.WakeBy(*due);
   }
@@ -178,6 +186,21 @@ void SdlHost::TakeScreenshot() {
   std::cout << "picswap: saved " << files->raw.string() << " and "
             << files->shaped.filename().string() << std::endl;
   presentation_.Notice("saved " + files->raw.filename().string(), NowNs());
+}
+
+void SdlHost::PhotoDropped(const char* file) {
+  photos_.Start(file);
+  presentation_.Notice("reading the photo", NowNs());
+  pacing_.WakeBy(NowNs() + kPhotoCheckNs);
+}
+
+void SdlHost::CollectPhoto() {
+  const std::optional<PhotoOutcome> outcome = photos_.Collect();
+  if (!outcome) {
+    return;
+  }
+  (outcome->taken ? std::cout : std::cerr) << "picswap: " << outcome->message << std::endl;
+  presentation_.Notice(outcome->message, NowNs());
 }
 
 }  // namespace picswap

@@ -10,6 +10,7 @@
 
 #include "hosts/common/pacing.h"
 #include "hosts/common/realtime_tone_driver.h"
+#include "hosts/sdl/photo_drop.h"
 #include "hosts/sdl/presentation.h"
 #include "hosts/sdl/script_bridge.h"
 #include "hosts/sdl/sdl_audio.h"
@@ -54,6 +55,10 @@ class SdlHost final : public Host, private InputActions {
   void ToggleFullScreen() override { presentation_.ToggleFullScreen(); }
   void RedrawWindow() override { presentation_.Redraw(); }
   void InputArrived() override { pacing_.InputArrived(); }
+  void PhotoDropped(const char* file) override;
+  // The dropped photo's conversion has ended: the pair is written and the title says so, or why
+  // the photo was refused.
+  void CollectPhoto();
 
   WindowOptions options_;
   int volume_;  // 0-100
@@ -65,6 +70,7 @@ class SdlHost final : public Host, private InputActions {
   TerminalFallback terminal_;
   std::unique_ptr<RealtimeToneDriver> toneDriver_;
   std::unique_ptr<SdlAudio> audio_;
+  PhotoDrop photos_;
   bool endSignalSeen_ = false;
 };
 

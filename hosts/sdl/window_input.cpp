@@ -120,6 +120,11 @@ void WindowInput::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (!bridge_.Replaying()) mouse_.Button(event.button);
       break;
+    case SDL_DROPFILE:
+      // A file dragged onto the window: a photo for the next puzzle. SDL hands over its copy.
+      actions_.PhotoDropped(event.drop.file);
+      SDL_free(event.drop.file);
+      return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       actions_.RedrawWindow();

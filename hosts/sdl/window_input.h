@@ -27,6 +27,8 @@ class InputActions {
   virtual void RedrawWindow() = 0;
   // Input has reached the program, which answers at its next polls.
   virtual void InputArrived() = 0;
+  // A file was dropped on the window: a photo for the next puzzle.
+  virtual void PhotoDropped(const char* file) = 0;
 };
 
 class WindowInput {

@@ -17,6 +17,8 @@ struct WindowOptions {
   std::optional<int> volume;  // 0-100; unset: the remembered volume, or the default
   std::optional<std::filesystem::path> recordFile;
   std::optional<std::filesystem::path> replayFile;
+  // A photo to convert into the puzzle's picture before the first puzzle.
+  std::optional<std::filesystem::path> photo;
   // The time of day (hundredths since midnight) the program's first clock read gives; the clock
   // runs on from there. Unset: the local time.
   std::optional<std::int32_t> firstClockRead;

@@ -27,7 +27,7 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesBadOnes) {
 
   const CommandLine window =
       ParseCommandLine({"--scale", "4", "--square-pixels", "--mute", "--fullscreen", "--record",
-                        "game.txt", "--volume", "0", "--user-data"});
+                        "game.txt", "--volume", "0", "--user-data", "--photo", "me.jpg"});
   ASSERT_TRUE(std::holds_alternative<WindowRun>(window));
   const WindowRun& run = std::get<WindowRun>(window);
   EXPECT_TRUE(run.data.userData);
@@ -35,6 +35,7 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_TRUE(run.window.squarePixels && run.window.mute && run.window.fullscreen);
   EXPECT_EQ(run.window.recordFile, std::filesystem::path("game.txt"));
   EXPECT_EQ(run.window.volume, 0);
+  EXPECT_EQ(run.window.photo, std::filesystem::path("me.jpg"));
   EXPECT_FALSE(run.window.firstClockRead);  // the local time, unless --clock says else
 
   const std::vector<std::vector<std::string>> bad = {
@@ -51,6 +52,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesBadOnes) {
       {"--clock", "24:00:00.00"},
       {"--headless", "--clock", "noon"},
       {"--record", "a", "--replay", "b"},
+      {"--photo"},
+      {"--headless", "--photo", "me.jpg"},
   };
   for (const auto& arguments : bad) {
     EXPECT_FALSE(ErrorOf(arguments).empty()) << arguments.front();

@@ -4,13 +4,12 @@
 // command, frame for frame. The window runs on SDL's dummy video and audio drivers; a replayed
 // script starts the puzzle and saves the frame.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "support/headless_session.h"
 #include "support/temp_data_dir.h"
+#include "support/window_process.h"
 
 namespace picswap::testing {
 namespace {
@@ -38,21 +37,9 @@ std::string WindowFrame(const std::string& clock) {
   TempDataDir dir(TempDataDir::Contents::ShippedPictures);
   dir.Write("script.txt", std::string(kToTheBoard) + "settle\npng " +
                               dir.File("frame.png").string() + "\nquit\n");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (freopen("/dev/null", "w", stdout) == nullptr ||
-        freopen("/dev/null", "r", stdin) == nullptr) {
-      _exit(126);
-    }
-    execl(PICSWAP_EXECUTABLE, PICSWAP_EXECUTABLE, "--data-dir", dir.Path().c_str(), "--clock",
-          clock.c_str(), "--replay", dir.File("script.txt").c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = -1;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(RunWindowProcess({"--data-dir", dir.Path().string(), "--clock", clock, "--replay",
+                              dir.File("script.txt").string()}),
+            0);
   return dir.Read("frame.png");
 }
 
