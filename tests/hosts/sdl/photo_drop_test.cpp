@@ -44,6 +44,9 @@ std::pair<std::string, std::string> ConvertedPair(const std::filesystem::path& p
   return {dir.Read("RIREZ.pal"), dir.Read("RIREZ.grh")};
 }
 
+// The time of day the boards are scrambled at.
+constexpr const char* kClock = "09:15:02.40";
+
 // Polls the handler as the window does until the worker's photo is collected.
 PhotoOutcome CollectWhenDone(PhotoDrop& drop) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -118,6 +121,58 @@ TEST(PhotoDrop, APhotoDroppedWhileAnotherConvertsTakesItsPlace) {
               ConvertedPair(dir.File("second.png"), false));
 }
 
+// The frames of a game that reaches the first board, shows it solved (the cheat key), leaves it
+// and starts the next puzzle; between the first two a photo is dropped when one is given.
+std::vector<std::string> BoardFrames(const TempDataDir& dir,
+                                     const std::optional<std::filesystem::path>& photo) {
+  HeadlessSession session(dir.Path());
+  const auto frame = [&](const std::string& name) {
+    session.Command("settle");
+    session.Command("png " + dir.File(name).string());
+    return dir.Read(name);
+  };
+  const auto startPuzzle = [&] {
+    session.Command("key Enter");
+    session.Command(std::string("clock ") + kClock);
+  };
+  session.Command("settle");
+  session.Command("key Space");
+  session.Command("settle");
+  startPuzzle();
+  std::vector<std::string> frames = {frame("board.png")};
+  if (photo) {
+    PhotoDrop drop(dir.Path(), false);
+    drop.Start(*photo);
+    EXPECT_TRUE(CollectWhenDone(drop).taken);
+  }
+  session.Command("key c");
+  frames.push_back(frame("solved.png"));
+  session.Command("key Space");
+  session.Command("key Escape");
+  session.Command("settle");
+  session.Command("key y");
+  session.Command("settle");
+  startPuzzle();
+  frames.push_back(frame("next.png"));
+  return frames;
+}
+
+TEST(PhotoDrop, APhotoDroppedDuringAPuzzleWaitsForTheNextPuzzle) {
+  TempDataDir plain(TempDataDir::Contents::ShippedPictures);
+  TempDataDir dropped(TempDataDir::Contents::ShippedPictures);
+  dropped.Write("photo.png", PhotoPng(640, 480));
+  const std::vector<std::string> before = BoardFrames(plain, std::nullopt);
+  const std::vector<std::string> after = BoardFrames(dropped, dropped.File("photo.png"));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_TRUE(after[0] == before[0]);
+  EXPECT_TRUE(after[1] == before[1]) << "the running puzzle's picture changed";
+  EXPECT_FALSE(after[2] == before[2]) << "the next puzzle is not the photo";
+  // The next puzzle is the board of a game that had the photo's files from its start.
+  TempDataDir converted(TempDataDir::Contents::ShippedPictures);
+  ASSERT_TRUE(TakePhoto(dropped.File("photo.png"), false, converted.Path()).taken);
+  EXPECT_TRUE(after[2] == BoardFrames(converted, std::nullopt)[2]);
+}
+
 // The window's input hands a dropped file's name to the host.
 class DropRecorder final : public InputActions {
  public:
@@ -144,9 +199,7 @@ TEST(PhotoDrop, TheDropEventReachesTheHostWithTheFilesName) {
   SDL_Quit();
 }
 
-// From the title to the scrambled board at a pinned clock, and the board saved as frame.png.
-constexpr const char* kClock = "09:15:02.40";
-
+// From the title to the scrambled board at the pinned clock, and the board saved as frame.png.
 std::string HeadlessFrame(const TempDataDir& dir) {
   {
     HeadlessSession session(dir.Path());
