@@ -3,6 +3,7 @@
 #include "hosts/sdl/photo_drop.h"
 
 #include <chrono>
+#include <exception>
 
 #include "image_decoding.h"
 #include "platform/file_pair.h"
@@ -63,7 +64,17 @@ void PhotoDrop::Start(const std::filesystem::path& photo) {
     next_ = photo;  // started once the worker is free, never waited for here
     return;
   }
-  pending_ = std::async(std::launch::async, ConvertPhoto, photo, squarePixels_);
+  converting_ = photo;
+  pending_ = std::async(std::launch::async, [photo, squarePixels = squarePixels_] {
+    // Nothing thrown on the worker may reach the program's thread as anything but a refusal.
+    try {
+      return ConvertPhoto(photo, squarePixels);
+    } catch (const std::exception& failure) {
+      convert::PuzzleFiles refused;
+      refused.refusal = std::string("cannot convert it: ") + failure.what();
+      return refused;
+    }
+  });
 }
 
 std::optional<PhotoOutcome> PhotoDrop::Collect() {
@@ -77,7 +88,11 @@ std::optional<PhotoOutcome> PhotoDrop::Collect() {
     next_.reset();
     return std::nullopt;
   }
-  return StorePhoto(files, dataDirectory_);
+  PhotoOutcome outcome = StorePhoto(files, dataDirectory_);
+  if (!outcome.taken) {
+    outcome.message = converting_.filename().string() + " refused: " + outcome.message;
+  }
+  return outcome;
 }
 
 }  // namespace picswap

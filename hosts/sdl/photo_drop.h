@@ -45,14 +45,15 @@ class PhotoDrop {
   PhotoDrop& operator=(const PhotoDrop&) = delete;
 
   void Start(const std::filesystem::path& photo);
-  // At a poll point: the outcome of the photo whose conversion has ended, stored; nullopt while
-  // none has.
+  // At a poll point: the outcome of the photo whose conversion has ended, stored (a refusal
+  // names the file); nullopt while none has.
   [[nodiscard]] std::optional<PhotoOutcome> Collect();
   [[nodiscard]] bool Busy() const { return pending_.valid(); }
 
  private:
   std::filesystem::path dataDirectory_;
   bool squarePixels_;
+  std::filesystem::path converting_;  // the photo pending_ converts
   std::future<convert::PuzzleFiles> pending_;
   std::optional<std::filesystem::path> next_;  // dropped while pending_ converts
 };

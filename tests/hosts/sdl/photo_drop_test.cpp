@@ -102,6 +102,7 @@ TEST(PhotoDrop, ARefusedFileLeavesThePairByteForByteAndSaysWhy) {
     drop.Start(dir.File(c.name));
     const PhotoOutcome outcome = CollectWhenDone(drop);
     EXPECT_FALSE(outcome.taken) << c.name;
+    EXPECT_EQ(outcome.message.rfind(std::string(c.name) + " refused: ", 0), 0u) << outcome.message;
     EXPECT_NE(outcome.message.find(c.why), std::string::npos) << c.name << ": " << outcome.message;
     EXPECT_EQ(dir.Read("RIREZ.pal"), palette) << c.name;
     EXPECT_EQ(dir.Read("RIREZ.grh"), picture) << c.name;
