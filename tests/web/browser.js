@@ -3,6 +3,7 @@
 // puppeteer-core, and the page's canvas read back as pixels.
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -161,5 +162,16 @@ async function pagePoint(page, x, y) {
   }, x, y);
 }
 
+// Asserts that the canvas shows exactly the headless host's frame in pngFile; what names the
+// moment in the message.
+async function assertCanvasEquals(page, pngFile, what) {
+  const expected = await pngPixels(page, pngFile);
+  const actual = await canvasPixels(page);
+  assert.equal(actual.length, expected.length);
+  const differing = actual.filter((pixel, i) => pixel !== expected[i]).length;
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ from the headless frame`);
+}
+
 module.exports = { ROOT, SITE, serveSite, launchBrowser, waitForFirstFrame, openGame, settle,
-                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint, downloadScores };
+                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint, downloadScores,
+                   assertCanvasEquals };

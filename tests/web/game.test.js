@@ -23,14 +23,6 @@ after(async () => {
   await server.close();
 });
 
-async function assertCanvasEquals(page, pngFile, what) {
-  const expected = await web.pngPixels(page, pngFile);
-  const actual = await web.canvasPixels(page);
-  assert.equal(actual.length, expected.length);
-  const differing = actual.filter((pixel, i) => pixel !== expected[i]).length;
-  assert.equal(differing, 0, `${what}: ${differing} pixels differ from the headless frame`);
-}
-
 // Mouse units of the centre of picture pixel (x, y), as the page computes them.
 function units({ x, y }) {
   return `${2 * x + 1} ${y}`;
@@ -93,7 +85,7 @@ test('the page shows what the headless host shows, through keys, mouse and touch
   for (const [i, step] of steps.entries()) {
     await step.browser();
     await web.settle(page);
-    await assertCanvasEquals(page, path.join(headless.directory, `step${i}.png`), step.name);
+    await web.assertCanvasEquals(page, path.join(headless.directory, `step${i}.png`), step.name);
   }
 
   // The tones since the board's scramble began, with the lengths of the tone queue.
@@ -137,7 +129,7 @@ test('a puzzle solved by clicks, a name typed, and the score listed after a relo
   await web.settle(page);
   const headless = runHeadless(['settle', 'key x', 'settle', 'key s', 'settle', 'png listing.png'],
                                { scoreFile: Buffer.from(kept) });
-  await assertCanvasEquals(page, path.join(headless.directory, 'listing.png'), 'score listing');
+  await web.assertCanvasEquals(page, path.join(headless.directory, 'listing.png'), 'score listing');
   await page.close();
 });
 
@@ -154,7 +146,7 @@ test('without IndexedDB the game plays and says that scores will not be kept', a
   await page.keyboard.press('x');
   await web.settle(page);
   const headless = runHeadless(['settle', 'key x', 'settle', 'png menu.png']);
-  await assertCanvasEquals(page, path.join(headless.directory, 'menu.png'), 'menu');
+  await web.assertCanvasEquals(page, path.join(headless.directory, 'menu.png'), 'menu');
 
   // The interrupt key ends the program; "Play again" starts it afresh.
   await page.keyboard.down('Control');
@@ -165,6 +157,6 @@ test('without IndexedDB the game plays and says that scores will not be kept', a
   await page.waitForFunction(() => document.getElementById('play-again').hidden);
   await web.settle(page);
   const title = runHeadless(['settle', 'png title.png']);
-  await assertCanvasEquals(page, path.join(title.directory, 'title.png'), 'title after Play again');
+  await web.assertCanvasEquals(page, path.join(title.directory, 'title.png'), 'title after Play again');
   await page.close();
 });

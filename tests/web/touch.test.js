@@ -25,13 +25,6 @@ after(async () => {
   await server.close();
 });
 
-async function assertCanvasEquals(page, pngFile, what) {
-  const expected = await web.pngPixels(page, pngFile);
-  const actual = await web.canvasPixels(page);
-  const differing = actual.filter((pixel, i) => pixel !== expected[i]).length;
-  assert.equal(differing, 0, `${what}: ${differing} pixels differ from the headless frame`);
-}
-
 // A tap in the middle of the screen.
 const tapScreen = (page) => tap(page, { x: 160, y: 100 });
 // A tap on the button of the game's key that shows this text.
@@ -90,7 +83,7 @@ test('a phone plays the whole game by touch: taps, the keys\' buttons and the ph
     await step.act(page);
     await web.settle(page);
     assert.deepEqual(await offered(page), { awaiting: step.awaiting, keys: step.keys }, step.name);
-    await assertCanvasEquals(page, path.join(headless.directory, `step${i}.png`), step.name);
+    await web.assertCanvasEquals(page, path.join(headless.directory, `step${i}.png`), step.name);
   }
 
   // Solved by taps; a tap after the fanfare opens the name entry, a tap there the phone's keyboard.
@@ -123,7 +116,7 @@ test('a phone plays the whole game by touch: taps, the keys\' buttons and the ph
   await web.settle(page);
   const listing = runHeadless(['settle', 'key x', 'settle', 'key s', 'settle', 'png listing.png'],
                               { scoreFile: stored });
-  await assertCanvasEquals(page, path.join(listing.directory, 'listing.png'), 'score listing');
+  await web.assertCanvasEquals(page, path.join(listing.directory, 'listing.png'), 'score listing');
   assert.deepEqual(page.pageErrors || [], []);
   await page.close();
 });
