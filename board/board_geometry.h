@@ -20,6 +20,12 @@ inline constexpr int kBoardColumns = 14;
 inline constexpr int kBoardRows = 8;
 inline constexpr int kSquareCount = kBoardColumns * kBoardRows;
 
+// Whether pixel (x, y) lies on one of the grid lines the board is drawn with, frame included.
+[[nodiscard]] constexpr bool OnBoardGrid(int x, int y) {
+  const bool inside = x >= kBoardLeft && x <= kBoardRight && y >= kBoardTop && y <= kBoardBottom;
+  return inside && ((x - kBoardLeft) % kSquarePitch == 0 || (y - kBoardTop) % kSquarePitch == 0);
+}
+
 // The pixel of a square that the solved test compares: its corner plus (2, 2), the second pixel
 // of its picture in both directions, never on a grid line.
 inline constexpr int kSampleInset = 2;

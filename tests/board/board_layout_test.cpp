@@ -28,6 +28,8 @@ TEST_F(BoardLayout, GridLinesAreBlackAndUnbrokenInsideTheBoardOnly) {
           x >= kBoardLeft && x <= kBoardRight && y >= kBoardTop && y <= kBoardBottom;
       const bool onLine = inBoard && (x % kSquarePitch == 0 || y % kSquarePitch == 0);
       ASSERT_EQ(pc.video.Pixel(x, y), onLine ? 0 : 77) << x << "," << y;
+      // The tools draw the grid over their previews and the icon by this one test.
+      ASSERT_EQ(OnBoardGrid(x, y), onLine) << x << "," << y;
     }
   }
 }

@@ -23,11 +23,10 @@ using namespace picswap::convert;
 
 // The board's grid in colour 0, as the puzzle draws it once the picture is loaded.
 void DrawGrid(std::vector<std::uint8_t>& screen) {
-  for (int i = kBoardLeft; i <= kBoardRight; i += kSquarePitch) {
-    for (int t = kBoardLeft; t <= kBoardRight; ++t) {
-      if (i <= kBoardBottom) screen[i * kScreenWidth + t] = 0;
+  for (int y = kBoardTop; y <= kBoardBottom; ++y) {
+    for (int x = kBoardLeft; x <= kBoardRight; ++x) {
+      if (OnBoardGrid(x, y)) screen[y * kScreenWidth + x] = 0;
     }
-    for (int t = kBoardTop; t <= kBoardBottom; ++t) screen[t * kScreenWidth + i] = 0;
   }
 }
 

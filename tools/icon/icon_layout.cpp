@@ -2,13 +2,14 @@
 // The game's icon: a corner of the puzzle board with one square picked up, as in play.
 #include "icon_layout.h"
 
+#include "board/board_geometry.h"
+
 namespace picswap::icon {
 namespace {
 
-constexpr int kPitch = 20;       // squares are 19 pixels between 1-pixel grid lines
-constexpr int kBoardOrigin = 20;  // the board's top-left grid corner on the screen
+// The piece shown: 3 x 3 squares, each 19 pixels between 1-pixel grid lines.
 constexpr int kSquares = 3;
-constexpr int kPieceSize = kSquares * kPitch + 1;  // grid lines on both outer edges
+constexpr int kPieceSize = kSquares * kSquarePitch + 1;  // grid lines on both outer edges
 // The tree and the house by the lake, with a piece of red roof to lift: warm colours that stay
 // readable at small sizes.
 constexpr int kFirstColumn = 10;
@@ -39,18 +40,16 @@ Rgba Over(Rgba src, Rgba dst) {
           static_cast<std::uint8_t>(outAlpha)};
 }
 
-bool OnGrid(int localX, int localY) { return localX % kPitch == 0 || localY % kPitch == 0; }
-
 // Copies a width x height part of the board, local (sx, sy) from the piece's first square, to
 // (dx, dy) in the icon, with the grid lines in black.
 void CopyBoard(const RgbaImage& screen, int sx, int sy, int width, int height, RgbaImage& icon,
                int dx, int dy) {
-  const int left = kBoardOrigin + kFirstColumn * kPitch;
-  const int top = kBoardOrigin + kFirstRow * kPitch;
+  const int left = kBoardLeft + kFirstColumn * kSquarePitch;
+  const int top = kBoardTop + kFirstRow * kSquarePitch;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       if (!icon.Contains(dx + x, dy + y)) continue;
-      const bool line = OnGrid(sx + x, sy + y);
+      const bool line = OnBoardGrid(left + sx + x, top + sy + y);
       icon.At(dx + x, dy + y) = line ? kBlack : screen.At(left + sx + x, top + sy + y);
     }
   }
@@ -70,13 +69,15 @@ RgbaImage DrawMasterIcon(const RgbaImage& puzzleScreen) {
   RgbaImage icon(kMasterSize, kMasterSize);
   CopyBoard(puzzleScreen, kCut, 0, kShownSize, kShownSize, icon, kPieceX + kCut, kPieceY);
   // The picked square: its home turns black, the square itself hovers up and to the right.
-  const int homeX = kPieceX + (kSquares - 1) * kPitch;
+  const int homeX = kPieceX + (kSquares - 1) * kSquarePitch;
   const int homeY = kPieceY;
-  Fill(icon, homeX + 1, homeY + 1, kPitch - 1, kBlack);
+  Fill(icon, homeX + 1, homeY + 1, kSquarePitch - 1, kBlack);
   const int liftedX = homeX + kLift;
   const int liftedY = homeY - kLift;
-  Fill(icon, liftedX + kShadowOffset, liftedY + kShadowOffset, kPitch + 1, {0, 0, 0, kShadowAlpha});
-  CopyBoard(puzzleScreen, (kSquares - 1) * kPitch, 0, kPitch + 1, kPitch + 1, icon, liftedX, liftedY);
+  Fill(icon, liftedX + kShadowOffset, liftedY + kShadowOffset, kSquarePitch + 1,
+       {0, 0, 0, kShadowAlpha});
+  CopyBoard(puzzleScreen, (kSquares - 1) * kSquarePitch, 0, kSquarePitch + 1, kSquarePitch + 1,
+            icon, liftedX, liftedY);
   return icon;
 }
 

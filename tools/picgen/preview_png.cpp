@@ -7,17 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "board/board_geometry.h"
 #include "platform/video_state.h"
 
 namespace picswap::picgen {
-namespace {
-
-bool OnBoardGrid(int x, int y) {
-  const bool inside = x >= 20 && x <= 300 && y >= 20 && y <= 180;
-  return inside && (x % 20 == 0 || y % 20 == 0);
-}
-
-}  // namespace
 
 void WritePreviewPng(const std::filesystem::path& path, const IndexedImage& image,
                      const PaletteEntries& palette, int scale, GridOverlay grid) {
