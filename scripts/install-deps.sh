@@ -3,8 +3,9 @@
 #   scripts/install-deps.sh [play]   building, installing and running the game and the converter
 #   scripts/install-deps.sh package  the above and what scripts/package.sh needs
 #   scripts/install-deps.sh test     all of the above and the test tools (scripts/test.sh)
-# Each set adds to the one before, so a player never gets a test tool. Add a package to the first
-# set that needs it.
+#   scripts/install-deps.sh bench    the first set and what bench/run_benchmarks.sh needs
+# Each of the first three sets adds to the one before, so a player never gets a test tool. Add a
+# package to the first set that needs it.
 set -euo pipefail
 
 use=${1:-play}
@@ -21,14 +22,19 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   emscripten chromium nodejs
+  python3
+)
+bench_packages=(
+  xvfb xauth xdotool x11-utils imagemagick time jwm python3
 )
 
 case $use in
   play) packages=("${play_packages[@]}") ;;
   package) packages=("${play_packages[@]}" "${package_packages[@]}") ;;
   test) packages=("${play_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  bench) packages=("${play_packages[@]}" "${bench_packages[@]}") ;;
   *)
-    echo "usage: $0 [play|package|test]" >&2
+    echo "usage: $0 [play|package|test|bench]" >&2
     exit 2
     ;;
 esac
