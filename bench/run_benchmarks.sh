@@ -221,12 +221,16 @@ move_to_square() {
   xdotool mousemove --window "$window" $(square_point "$window_width" "$window_height" "$1" "$2")
 }
 
-# The window host shows the title picture; the moment the window shows anything but black, seen
-# from outside by polling, goes to first-picture with the launch's and the screenshots taken.
+# The window host shows the title picture; the moment the window shows anything but black is seen
+# from outside by polling. first-picture gets the launch's moment, that moment (both in µs) and the
+# number of screenshots taken.
 watch_first_picture() {
   local launched_us=$1 id="" deadline=$((SECONDS + 20))
+  # A window that goes away while xwininfo walks the tree (an earlier launch's) makes it fail: try
+  # again.
   while [ -z "$id" ] && [ $SECONDS -lt $deadline ]; do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"picswap": \("picswap"/ { id = $1 } END { print id }')
+    id=$({ xwininfo -root -tree 2>/dev/null || true; } |
+      awk '/"picswap": \("picswap"/ { id = $1 } END { print id }')
   done
   local mean=0 looks=0
   while [ -n "$id" ] && [ $SECONDS -lt $deadline ] &&

@@ -5,6 +5,7 @@ import os
 import re
 
 from readings import cpu, stats, trace
+from readings.full_screen import full_screen
 from readings.workdir import first_word, read_text, value_of
 
 SAMPLED_STATES = ("title", "menu", "play", "preview", "tones")
@@ -16,8 +17,8 @@ def cpu_sample(run, state, clock_ticks):
     if not os.path.isdir(folder):
         return {}, {}
     seconds = float(first_word(os.path.join(folder, "seconds")))
-    before, after = (read_text(os.path.join(folder, name)) for name in ("process.before",
-                                                                      "process.after"))
+    before = read_text(os.path.join(folder, "process.before"))
+    after = read_text(os.path.join(folder, "process.after"))
     used = cpu.share(cpu.ticks(after) - cpu.ticks(before), clock_ticks, seconds)
     pid = cpu.stat_fields(before)[0]
     threads = [cpu.thread_ticks(read_text(os.path.join(folder, name)).splitlines(), pid)
@@ -148,7 +149,6 @@ def capture(run):
 
 def window_figures(run, settings, clock_ticks):
     """All of the window host's figures and detail lines from the run's directory."""
-    from readings.full_screen import full_screen
     launches = int(settings.get("launches") or 0)
     parts = [cpu_sample(run, state, clock_ticks) for state in SAMPLED_STATES]
     parts += [first_frames(run, launches), first_picture(run), presenting(run), input_to_frame(run),
