@@ -151,10 +151,10 @@ void WebHost::TakeEvents() {
 }
 
 bool WebHost::ReleaseMustWait(const web::PageEvent& event) {
-  const int released = heldButtons_ & ~event.buttons;
+  const ButtonSet released = heldButtons_.ReleasedIn(ButtonSet(event.buttons));
   const std::uint32_t now = PageMs();
-  for (const int bit : {kLeftButton, kRightButton, kMiddleButton}) {
-    if ((released & bit) != 0 && !clicks_.ReleaseReady(bit, event.timeMs, now)) {
+  for (const int bit : ButtonSet::kButtons) {
+    if (released.Holds(bit) && !clicks_.ReleaseReady(bit, event.timeMs, now)) {
       releaseWaitMs_ = clicks_.MsUntilRelease(bit, event.timeMs, now);
       return true;
     }
@@ -207,18 +207,17 @@ void WebHost::HandleKey(const web::PageEvent& event) {
 
 void WebHost::HandleButtons(const web::PageEvent& event) {
   const std::uint32_t now = PageMs();
-  const int pressed = event.buttons & ~heldButtons_;
-  const int released = heldButtons_ & ~event.buttons;
-  for (const int bit : {kLeftButton, kRightButton, kMiddleButton}) {
-    if ((pressed & bit) != 0) {
+  const ButtonSet held(event.buttons);
+  for (const int bit : ButtonSet::kButtons) {
+    if (heldButtons_.PressedIn(held).Holds(bit)) {
       clicks_.Pressed(bit, event.timeMs, now);
     }
-    if ((released & bit) != 0) {
+    if (heldButtons_.ReleasedIn(held).Holds(bit)) {
       clicks_.Released(bit);
     }
   }
-  heldButtons_ = event.buttons & (kLeftButton | kRightButton | kMiddleButton);
-  pc_->mouseDriver.SetDeviceButtons(heldButtons_);
+  heldButtons_ = held;
+  pc_->mouseDriver.SetDeviceButtons(heldButtons_.Bits());
 }
 
 void WebHost::ReportAwaitedInput() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "hosts/common/button_set.h"
 #include "hosts/common/click_keeper.h"
 #include "hosts/common/pacing.h"
 #include "hosts/common/pinnable_clock.h"
@@ -62,7 +63,7 @@ class WebHost final : public Host {
   Pacing pacing_;
   std::int64_t lastYieldNs_ = 0;
 
-  int heldButtons_ = 0;
+  ButtonSet heldButtons_;  // the buttons the program was last given
   ClickKeeper clicks_;
   std::optional<std::uint32_t> releaseWaitMs_;  // input waits behind a release, due in this many ms
 };
