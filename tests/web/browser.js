@@ -64,10 +64,17 @@ async function waitForFirstFrame(page) {
   await page.waitForFunction(() => window.Module && Module.page.framesPresented > 0, { timeout: 20000 });
 }
 
-// Opens the page and waits until the game has shown its first frame.
-async function openGame(browser, url) {
+// The viewport of a desktop browser's window.
+const DESKTOP = { width: 1024, height: 800 };
+
+// Opens the page in a new tab of browser (or of a browser context) and waits until the game has
+// shown its first frame; the page's uncaught errors collect in page.pageErrors. The tab has
+// viewport, or emulates device (one of puppeteer's KnownDevices); beforeLoad, when given, runs in
+// the page before the page's own scripts.
+async function openGame(browser, url, { viewport = DESKTOP, device = null, beforeLoad = null } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 800 });
+  await (device ? page.emulate(device) : page.setViewport(viewport));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   page.on('pageerror', (error) => { page.pageErrors = (page.pageErrors || []).concat(String(error)); });
   await page.goto(url);
   await waitForFirstFrame(page);
@@ -172,6 +179,6 @@ async function assertCanvasEquals(page, pngFile, what) {
   assert.equal(differing, 0, `${what}: ${differing} pixels differ from the headless frame`);
 }
 
-module.exports = { ROOT, SITE, serveSite, launchBrowser, waitForFirstFrame, openGame, settle,
-                   startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint, downloadScores,
-                   assertCanvasEquals };
+module.exports = { ROOT, SITE, DESKTOP, serveSite, launchBrowser, waitForFirstFrame, openGame,
+                   settle, startPuzzle, discPhoto, canvasPixels, pngPixels, pagePoint,
+                   downloadScores, assertCanvasEquals };

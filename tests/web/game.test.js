@@ -5,23 +5,15 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 const { centre, boardFromDump, click, tap, solveBoard, readScoreFile } = require('./board.js');
 const { runHeadless, parseTones } = require('./headless.js');
 
 const CLOCK = '12:34:56.78';
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const setup = useBrowser();
 
 // Mouse units of the centre of picture pixel (x, y), as the page computes them.
 function units({ x, y }) {
@@ -49,11 +41,10 @@ function recordAudio() {
 
 // The steps of one session, each with its browser gesture and the same input headless.
 test('the page shows what the headless host shows, through keys, mouse and touch', async () => {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(recordAudio);
-  await page.setViewport({ width: 1024, height: 800, hasTouch: true });
-  await page.goto(`${server.origin}/?clock=${CLOCK}`);
-  await web.waitForFirstFrame(page);
+  const page = await setup.openGame(`?clock=${CLOCK}`, {
+    viewport: { ...web.DESKTOP, hasTouch: true },
+    beforeLoad: recordAudio,
+  });
 
   const a = centre(9);
   const b = centre(50);
@@ -134,12 +125,8 @@ test('a puzzle solved by clicks, a name typed, and the score listed after a relo
 });
 
 test('without IndexedDB the game plays and says that scores will not be kept', async () => {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'indexedDB', { get: () => undefined });
-  });
-  await page.goto(`${server.origin}/`);
-  await web.waitForFirstFrame(page);
+  const withoutIndexedDb = () => Object.defineProperty(window, 'indexedDB', { get: () => undefined });
+  const page = await setup.openGame('', { beforeLoad: withoutIndexedDb });
   await web.settle(page);
   const notice = await page.$eval('#notice', (element) => element.textContent);
   assert.match(notice, /scores will not be kept/);

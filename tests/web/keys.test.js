@@ -5,22 +5,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 const { scrambledBoard, solveBoard, readScoreFile } = require('./board.js');
 
 const CLOCK = '08:07:06.05';
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const setup = useBrowser();
 
 // Keys that must reach the game as nothing, each pressed alone (or with Ctrl, a shortcut the
 // browser keeps).
@@ -64,7 +56,7 @@ async function typeWithShift(page, text) {
 }
 
 test('keys that type nothing do nothing at the menu and in the name entry; Shift types capitals', async () => {
-  const page = await web.openGame(browser, `${server.origin}/?clock=${CLOCK}`);
+  const page = await setup.openGame(`?clock=${CLOCK}`);
   await web.settle(page);
   await page.keyboard.press('x');
   await web.settle(page);

@@ -7,16 +7,12 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 
-let browser;
-before(async () => {
-  browser = await web.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-});
+// Each test serves a site of its own.
+const setup = useBrowser({ serve: false });
 
 // A copy of the built site that a test may change, as a new version of it would.
 function copySite() {
@@ -27,7 +23,7 @@ function copySite() {
 
 // Opens the page and waits until its service worker has the site cached and answers its requests.
 async function openCached(origin) {
-  const page = await web.openGame(browser, `${origin}/`);
+  const page = await web.openGame(setup.browser, `${origin}/`);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   return page;
 }

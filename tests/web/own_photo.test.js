@@ -6,27 +6,15 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 
 const BOARD = { left: 20, top: 20, right: 299, bottom: 179 };
 
-let server;
-let browser;
-let folder;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-photo-'));
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-  fs.rmSync(folder, { recursive: true, force: true });
-});
+const setup = useBrowser({ scratch: 'picswap-photo-' });
 
 const isRed = (p) => (p >> 16) > 150 && ((p >> 8) & 255) < 100 && (p & 255) < 100;
 
@@ -49,9 +37,9 @@ const GIVE_PHOTO = {
 
 for (const [how, givePhoto] of Object.entries(GIVE_PHOTO)) {
   test(`a photo ${how} on the page becomes the next puzzle, its circle round`, async () => {
-    const page = await web.openGame(browser, `${server.origin}/`);
+    const page = await setup.openGame();
     await web.settle(page);
-    const photo = await web.discPhoto(page, path.join(folder, 'circle.png'));
+    const photo = await web.discPhoto(page, path.join(setup.folder, 'circle.png'));
     await givePhoto(page, photo);
     await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
     assert.equal(await page.$eval('#shipped-picture', (button) => button.hidden), false);
@@ -87,11 +75,11 @@ for (const [how, givePhoto] of Object.entries(GIVE_PHOTO)) {
 }
 
 test('a file that is no picture is refused with a message, and the picture stays', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   await web.settle(page);
   const readPicture = () => Array.from(Module.FS.readFile('/picswap/RIREZ.grh'));
   const before = await page.evaluate(readPicture);
-  const file = path.join(folder, 'notes.png');
+  const file = path.join(setup.folder, 'notes.png');
   fs.writeFileSync(file, 'not a picture at all\n');
   await GIVE_PHOTO.chosen(page, file);
   await page.waitForFunction(() => /keeps its picture/.test(document.getElementById('notice').textContent));
@@ -104,7 +92,7 @@ test('a file that is no picture is refused with a message, and the picture stays
 // The renderer processes of the browser: their ids, from /proc.
 function rendererIds() {
   const parentOf = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
-  const browserId = browser.process().pid;
+  const browserId = setup.browser.process().pid;
   return fs.readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).filter((pid) => {
     try {
       if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) return false;
@@ -158,7 +146,7 @@ function blackPng(width, height) {
 
 // A 6000 x 4000 JPEG photo (24 megapixels), drawn and encoded by the browser in a page of its own.
 async function largeJpeg(file) {
-  const page = await browser.newPage();
+  const page = await setup.browser.newPage();
   const encoded = await page.evaluate(async () => {
     const canvas = new OffscreenCanvas(6000, 4000);
     const context = canvas.getContext('2d');
@@ -180,9 +168,9 @@ async function largeJpeg(file) {
 const wasmBytes = () => Module.HEAPU8.buffer.byteLength;
 
 test('a 16000 x 16000 picture is refused unread, the page growing by less than 100 MB', async (t) => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   await web.settle(page);
-  const file = path.join(folder, 'huge.png');
+  const file = path.join(setup.folder, 'huge.png');
   fs.writeFileSync(file, blackPng(16000, 16000));
   const growth = await rendererGrowthMb(async () => {
     await GIVE_PHOTO.chosen(page, file);
@@ -194,8 +182,8 @@ test('a 16000 x 16000 picture is refused unread, the page growing by less than 1
 });
 
 test('a 24-megapixel photo becomes the puzzle, the page growing by less than 100 MB, the game not at all', async (t) => {
-  const file = await largeJpeg(path.join(folder, 'large.jpg'));
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const file = await largeJpeg(path.join(setup.folder, 'large.jpg'));
+  const page = await setup.openGame();
   await web.settle(page);
   const gameBefore = await page.evaluate(wasmBytes);
   const growth = await rendererGrowthMb(async () => {

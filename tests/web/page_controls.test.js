@@ -6,25 +6,16 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const { KnownDevices } = require('puppeteer-core');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const setup = useBrowser({ scratch: 'picswap-controls-' });
 
 test('a shared link gives whoever opens it the board of the player who shared it', async () => {
-  const sharer = await web.openGame(browser, `${server.origin}/`);
+  const sharer = await setup.openGame();
   assert.deepEqual(await sharer.$$eval('#share, #board-code', (shown) => shown.map((e) => e.hidden)),
                    [true, true], 'no link and no code before a puzzle');
   await web.settle(sharer);
@@ -36,7 +27,7 @@ test('a shared link gives whoever opens it the board of the player who shared it
   assert.equal(code.trim().split(/\s+/).pop(), new URL(link).searchParams.get('clock'));
   const board = await web.canvasPixels(sharer);
 
-  const friend = await web.openGame(browser, link);
+  const friend = await web.openGame(setup.browser, link);
   await web.settle(friend);
   await web.startPuzzle(friend);
   const friendsBoard = await web.canvasPixels(friend);
@@ -47,7 +38,7 @@ test('a shared link gives whoever opens it the board of the player who shared it
 });
 
 test('"Download scores" saves the score file byte for byte as stored', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   await web.settle(page);
   // A stored file with everything a score file may hold: CR LF line ends, an end-of-file mark
   // with bytes behind it, and bytes above 127.
@@ -55,14 +46,13 @@ test('"Download scores" saves the score file byte for byte as stored', async () 
   await page.evaluate((content) => {
     Module.FS.writeFile('/picswap/SCORE.DAT', new Uint8Array(content));
   }, bytes);
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-download-'));
-  assert.deepEqual([...await web.downloadScores(page, folder)], bytes);
-  fs.rmSync(folder, { recursive: true, force: true });
+  const downloads = fs.mkdtempSync(path.join(setup.folder, 'download-'));
+  assert.deepEqual([...await web.downloadScores(page, downloads)], bytes);
   await page.close();
 });
 
 test('the end screen reached without a puzzle offers no board to share', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   await web.settle(page);
   for (const key of ['x', 'Escape', 'y']) {
     await page.keyboard.press(key);
@@ -85,7 +75,7 @@ function focused() {
 }
 
 test('Tab and Shift+Tab reach every control and come back to the screen, each with a ring', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   await web.settle(page);
   await page.keyboard.press('x');
   await web.settle(page);
@@ -123,11 +113,11 @@ test('Tab and Shift+Tab reach every control and come back to the screen, each wi
 
 for (const [width, height] of [[1024, 800], [1366, 768]]) {
   test(`at ${width} x ${height} the photo's notice stays on the page, which does not scroll`, async () => {
-    const page = await web.openGame(browser, `${server.origin}/`);
+    const page = await setup.openGame();
     await page.setViewport({ width, height });
     await web.settle(page);
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-notice-'));
-    await (await page.$('#photo')).uploadFile(await web.discPhoto(page, path.join(folder, 'disc.png')));
+    const disc = await web.discPhoto(page, path.join(setup.folder, 'disc.png'));
+    await (await page.$('#photo')).uploadFile(disc);
     await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent));
     const layout = await page.evaluate(() => ({
       scrolls: document.documentElement.scrollHeight > innerHeight,
@@ -136,16 +126,15 @@ for (const [width, height] of [[1024, 800], [1366, 768]]) {
     }));
     assert.equal(layout.scrolls, false);
     assert.ok(layout.noticeBottom <= height && layout.screenBottom <= height, JSON.stringify(layout));
-    fs.rmSync(folder, { recursive: true, force: true });
     await page.close();
   });
 }
 
 test('on a phone every control is at least 44 pixels each way, the screen as large as it can be', async () => {
-  const page = await browser.newPage();
+  const page = await setup.browser.newPage();
   for (const [device, screenFills] of [['iPhone 13', 'width'], ['iPhone 13 landscape', 'height']]) {
     await page.emulate(KnownDevices[device]);
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${setup.server.origin}/`);
     await web.waitForFirstFrame(page);
     await web.settle(page);
     await page.keyboard.press('x');  // the menu: its keys show as buttons
@@ -171,7 +160,7 @@ test('on a phone every control is at least 44 pixels each way, the screen as lar
 });
 
 test('the page describes itself for search engines and link previews', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   const description = await page.$eval('meta[name=description]', (meta) => meta.content);
   assert.match(description, /picture puzzle/);
   await page.close();

@@ -6,25 +6,13 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 const { readScoreFile } = require('./board.js');
 
-let server;
-let browser;
-let folder;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-scores-'));
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-  fs.rmSync(folder, { recursive: true, force: true });
-});
+const setup = useBrowser({ scratch: 'picswap-scores-' });
 
 // A score file as the desktop game leaves it: CR LF lines, a name with bytes above 127, and a 1Ah
 // with bytes behind it that the listing never shows.
@@ -58,8 +46,8 @@ const GIVE_FILE = {
 
 // A fresh page at the title picture whose score file holds PAGE_SCORES, stored.
 async function pageWithScores() {
-  const context = await browser.createBrowserContext();
-  const page = await web.openGame(context, `${server.origin}/`);
+  const context = await setup.browser.createBrowserContext();
+  const page = await setup.openGame('', { context });
   await web.settle(page);
   await page.evaluate(async (content) => {
     Module.FS.writeFile('/picswap/SCORE.DAT', new Uint8Array(content));
@@ -86,7 +74,7 @@ async function noticeMatches(page, pattern) {
 for (const [how, giveFile] of Object.entries(GIVE_FILE)) {
   test(`a score file ${how} replaces the page's byte for byte, kept after a reload`, async () => {
     const { context, page } = await pageWithScores();
-    const file = path.join(folder, `desktop-${how}.dat`);
+    const file = path.join(setup.folder, `desktop-${how}.dat`);
     fs.writeFileSync(file, DESKTOP_SCORES);
     const asked = nextConfirmation(page, true);
     await giveFile(page, file);
@@ -95,7 +83,7 @@ for (const [how, giveFile] of Object.entries(GIVE_FILE)) {
     await noticeMatches(page, /are the page's now/);
     await page.waitForFunction(() => Module.page.storesPending === 0, { polling: 50 });
 
-    const downloads = fs.mkdtempSync(path.join(folder, 'download-'));
+    const downloads = fs.mkdtempSync(path.join(setup.folder, 'download-'));
     assert.deepEqual(await web.downloadScores(page, downloads), DESKTOP_SCORES, 'the download');
     await page.reload();
     await web.waitForFirstFrame(page);
@@ -107,24 +95,24 @@ for (const [how, giveFile] of Object.entries(GIVE_FILE)) {
 
 // Files that stay out: each is refused with a message, or, at the player's no, kept out.
 const KEPT_OUT = [
-  { what: 'a picture chosen', give: GIVE_FILE.chosen, file: (page) => web.discPhoto(page, path.join(folder, 'disc.png')),
-    notice: /not a score file/ },
+  { what: 'a picture chosen', give: GIVE_FILE.chosen, notice: /not a score file/,
+    file: (page) => web.discPhoto(page, path.join(setup.folder, 'disc.png')) },
   { what: 'junk chosen', give: GIVE_FILE.chosen, notice: /not a score file/,
     file: async () => {
-      const file = path.join(folder, 'junk.bin');
+      const file = path.join(setup.folder, 'junk.bin');
       fs.writeFileSync(file, Buffer.from([0x52, 0x49, 0x00, 0x0a, 0xff, 0x0d, 0x33, 0x0d, 0x0a, 0x07]));
       return file;
     } },
   { what: 'junk dropped', give: GIVE_FILE.dropped, notice: /neither a picture nor a score file/,
     file: async () => {
-      const file = path.join(folder, 'notes.txt');
+      const file = path.join(setup.folder, 'notes.txt');
       fs.writeFileSync(file, 'shopping list\nmilk\n');
       return file;
     } },
   { what: 'a score file, the player saying no', give: GIVE_FILE.chosen, notice: /keeps its scores/,
     confirm: false,
     file: async () => {
-      const file = path.join(folder, 'declined.dat');
+      const file = path.join(setup.folder, 'declined.dat');
       fs.writeFileSync(file, DESKTOP_SCORES);
       return file;
     } },
@@ -148,7 +136,7 @@ for (const { what, give, file, notice, confirm } of KEPT_OUT) {
 }
 
 test('which files the page takes as score files', async () => {
-  const page = await web.openGame(browser, `${server.origin}/`);
+  const page = await setup.openGame();
   const cases = [
     ['', true, 'an empty file, as the game creates it'],
     ['RIREZ         Ada           43 \r\n', true, 'a line as the game writes it'],

@@ -6,34 +6,24 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { isDeepStrictEqual } = require('node:util');
-const { after, before, test } = require('node:test');
+const { before, test } = require('node:test');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 const { scrambledBoard, solveBoard, readScoreFile } = require('./board.js');
 
 const CLOCK = '10:20:30.40';
 
-let server;
-let browser;
-let folder;
+const setup = useBrowser({ scratch: 'picswap-storage-' });
 let board;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'picswap-storage-'));
+before(() => {
   board = scrambledBoard(CLOCK);
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-  fs.rmSync(folder, { recursive: true, force: true });
 });
 
 // A tab of its own in the context, its game waiting at the title picture.
 async function openTab(context, query = '') {
-  const page = await web.openGame(context, `${server.origin}/${query}`);
+  const page = await setup.openGame(query, { context });
   await web.settle(page);
   return page;
 }
@@ -45,7 +35,7 @@ async function stored(page) {
 
 // A photo chosen in the tab, converted into its next puzzle; resolves to its puzzle's files.
 async function choosePhoto(page, colour) {
-  const file = await web.discPhoto(page, path.join(folder, `${colour.slice(1)}.png`), colour);
+  const file = await web.discPhoto(page, path.join(setup.folder, `${colour.slice(1)}.png`), colour);
   await (await page.$('#photo')).uploadFile(file);
   await page.waitForFunction(() => /next puzzle/.test(document.getElementById('notice').textContent),
                              { polling: 50 });
@@ -93,7 +83,7 @@ const STORES_IN_THE_OLDER_TAB = {
 };
 for (const [what, steps] of Object.entries(STORES_IN_THE_OLDER_TAB)) {
   test(`a tab that stores ${what} keeps the score another tab stored after it opened`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await setup.browser.createBrowserContext();
     const tab1 = await openTab(context);
     const tab2 = await openTab(context, `?clock=${CLOCK}`);
     await steps.before(tab1);
@@ -110,7 +100,7 @@ for (const [what, steps] of Object.entries(STORES_IN_THE_OLDER_TAB)) {
 }
 
 test('two tabs storing photos while a third adds a score keep the score and one whole photo', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await setup.browser.createBrowserContext();
   const photoTabs = [await openTab(context), await openTab(context)];
   const scoreTab = await openTab(context, `?clock=${CLOCK}`);
   await solveToNameEntry(scoreTab, 'Bea');
@@ -131,11 +121,11 @@ test('two tabs storing photos while a third adds a score keep the score and one 
 });
 
 test('a score file loaded in one tab is the file another tab adds its next score to', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await setup.browser.createBrowserContext();
   const scoreTab = await openTab(context, `?clock=${CLOCK}`);
   const loadingTab = await openTab(context);
   const loaded = 'RIREZ         Old           99 \r\n';
-  const file = path.join(folder, 'loaded.dat');
+  const file = path.join(setup.folder, 'loaded.dat');
   fs.writeFileSync(file, loaded, 'latin1');
   loadingTab.once('dialog', (dialog) => dialog.accept());
   await loadingTab.bringToFront();

@@ -6,24 +6,16 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const { KnownDevices } = require('puppeteer-core');
 const web = require('./browser.js');
+const { useBrowser } = require('./setup.js');
 const { scrambledBoard, solveBoard, tap, readScoreFile } = require('./board.js');
 const { runHeadless } = require('./headless.js');
 
 const CLOCK = '09:08:07.06';
 
-let server;
-let browser;
-before(async () => {
-  server = await web.serveSite();
-  browser = await web.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const setup = useBrowser();
 
 // A tap in the middle of the screen.
 const tapScreen = (page) => tap(page, { x: 160, y: 100 });
@@ -47,10 +39,7 @@ function offered(page) {
 }
 
 test('a phone plays the whole game by touch: taps, the keys\' buttons and the phone\'s keyboard', async () => {
-  const page = await browser.newPage();
-  await page.emulate(KnownDevices['iPhone 13']);
-  await page.goto(`${server.origin}/?clock=${CLOCK}`);
-  await web.waitForFirstFrame(page);
+  const page = await setup.openGame(`?clock=${CLOCK}`, { device: KnownDevices['iPhone 13'] });
 
   // Each step: the gesture, what the page then offers, and the same keys headless.
   const steps = [
