@@ -49,6 +49,16 @@ async function tap(page, point) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
+// A finger put down at one point of the picture and lifted at another.
+async function drag(page, from, to) {
+  const a = await web.pagePoint(page, from.x, from.y);
+  const b = await web.pagePoint(page, to.x, to.y);
+  await page.touchscreen.touchStart(a.x, a.y);
+  await page.touchscreen.touchMove((a.x + b.x) / 2, (a.y + b.y) / 2);
+  await page.touchscreen.touchMove(b.x, b.y);
+  await page.touchscreen.touchEnd();
+}
+
 // Puts every square of the board in its place with press (click or tap), one pick and one drop a
 // square, waiting for the game to take each; the board array follows the moves.
 async function solveBoard(page, board, press = click) {
@@ -72,5 +82,5 @@ function readScoreFile() {
   return name ? Array.from(Module.FS.readFile('/picswap/' + name)) : [];
 }
 
-module.exports = { BOARD, centre, boardFromDump, scrambledBoard, click, tap, solveBoard,
+module.exports = { BOARD, centre, boardFromDump, scrambledBoard, click, tap, drag, solveBoard,
                    readScoreFile };

@@ -8,7 +8,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const web = require('./browser.js');
 const { useBrowser } = require('./setup.js');
-const { centre, boardFromDump, click, tap, solveBoard, readScoreFile } = require('./board.js');
+const { centre, boardFromDump, click, tap, drag, solveBoard, readScoreFile } = require('./board.js');
 const { runHeadless, parseTones } = require('./headless.js');
 
 const CLOCK = '12:34:56.78';
@@ -18,15 +18,6 @@ const setup = useBrowser();
 // Mouse units of the centre of picture pixel (x, y), as the page computes them.
 function units({ x, y }) {
   return `${2 * x + 1} ${y}`;
-}
-
-async function drag(page, from, to) {
-  const a = await web.pagePoint(page, from.x, from.y);
-  const b = await web.pagePoint(page, to.x, to.y);
-  await page.touchscreen.touchStart(a.x, a.y);
-  await page.touchscreen.touchMove((a.x + b.x) / 2, (a.y + b.y) / 2);
-  await page.touchscreen.touchMove(b.x, b.y);
-  await page.touchscreen.touchEnd();
 }
 
 // Records every buffer the page's audio plays: its start on the audio clock and its length.
