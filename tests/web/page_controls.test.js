@@ -142,7 +142,8 @@ test('on a phone every control is at least 44 pixels each way, the screen as lar
     const sizes = await page.evaluate(() => [...document.querySelectorAll('button, input[type=checkbox], a')]
       .filter((element) => element.getClientRects().length > 0)
       .map((element) => {
-        const r = element.getBoundingClientRect();
+        // A box is tapped through the label that holds it.
+        const r = (element.closest('label') ?? element).getBoundingClientRect();
         return { name: element.id || element.textContent.trim(), width: r.width, height: r.height };
       }));
     assert.ok(sizes.length >= 5, `${device}: ${JSON.stringify(sizes)}`);
